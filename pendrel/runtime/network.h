@@ -1,0 +1,102 @@
+// The schema as data, the kind registry and the builder.
+//
+// A share of the network is a Schema: element rows (creation order), event links and data links,
+// each naming elements by role and points by name. Build order:
+//   1. create every element in row order (its parent: the host row, see Schema::host);
+//   2. apply every element's settings, in row order and in the order of its settings;
+//   3. resolve every link: an unknown element, point or kind, a duplicate role, or a second link
+//      on one event output or data input throws SchemaError (with `partial`, a link to an element
+//      that is not present is left out instead);
+//   4. in row order: configure() the element, then set its outgoing links.
+// Nothing fires while the network is built.
+#pragma once
+
+#include "element.h"
+#include "tdata.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace pendrel {
+
+using Settings = std::vector<std::pair<std::string, TData>>;
+
+struct ElementRow {
+    std::string role;                // e.g. "Hub_Results"
+    std::string kind;                // e.g. "Hub"
+    Settings settings;               // applied in this order
+    const Schema* content = nullptr; // a container's inner schema
+};
+
+// `from`'s event output `fromPoint` runs `to`'s event input `toPoint`.
+struct EventLinkRow {
+    std::string from, fromPoint, to, toPoint;
+};
+
+// `reader`'s data input `readerPoint` is answered by `answerer`'s data output `answerPoint`.
+struct DataLinkRow {
+    std::string reader, readerPoint, answerer, answerPoint;
+};
+
+struct Schema {
+    std::vector<ElementRow> elements;
+    std::vector<EventLinkRow> events;
+    std::vector<DataLinkRow> data;
+    // Role of the window element that holds the others' windows (the main window, or a
+    // container's panel or group box); it must be the first row. Empty: none.
+    std::string host;
+};
+
+// Joins shares into one schema. With `order`, element rows are sorted by their role's place in
+// it (a role missing from `order` throws SchemaError); otherwise they keep the shares' order.
+Schema combine(std::span<const Schema* const> shares, std::span<const std::string_view> order = {});
+
+class KindRegistry {
+  public:
+    using Factory = std::function<std::unique_ptr<Element>()>;
+    void add(std::string kind, Factory factory);
+    bool has(std::string_view kind) const;
+    std::unique_ptr<Element> create(std::string_view kind) const; // throws SchemaError
+
+  private:
+    std::map<std::string, Factory, std::less<>> factories_;
+};
+
+// Hub, DoData, GetData, If_else, Case, For, Counter, Memory, ChildPanel, ChildGroupBox, EditMulti.
+void registerCoreKinds(KindRegistry& kinds);
+
+struct BuildOptions {
+    Element* parent = nullptr; // parent of the host row (or of every element without a host)
+    bool partial = false;      // a build that holds only some shares
+    std::function<void(Element&)> created; // called for each element right after its creation
+};
+
+// Owns the elements of one schema; they live as long as the network.
+class Network {
+  public:
+    static std::unique_ptr<Network> build(const Schema& schema, const KindRegistry& kinds,
+                                          const BuildOptions& options = {});
+
+    Element* find(std::string_view role) const; // null when absent
+    Element& at(std::string_view role) const;   // throws SchemaError when absent
+    template <class T> T& get(std::string_view role) const {
+        auto* e = dynamic_cast<T*>(&at(role));
+        if (!e) throw SchemaError("element " + std::string(role) + " is not of the asked kind");
+        return *e;
+    }
+    Element* host() const { return host_; }
+    const std::vector<std::unique_ptr<Element>>& elements() const { return elements_; }
+
+  private:
+    std::vector<std::unique_ptr<Element>> elements_;
+    std::map<std::string, Element*, std::less<>> byRole_;
+    Element* host_ = nullptr;
+};
+
+} // namespace pendrel
