@@ -1,0 +1,43 @@
+// The formula language of MathParse: placeholder substitution and evaluation.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace pendrel {
+
+// Receives one call for every parse error (the program shows the "Parse error!" box).
+struct ParseErrorReporter {
+    virtual ~ParseErrorReporter() = default;
+    virtual void parseError() = 0;
+};
+
+// Process-wide; null (the default) reports nothing. Called on the evaluating thread.
+void setParseErrorReporter(ParseErrorReporter* reporter);
+
+// The working text holds at most this many characters before its end mark (the read position is
+// 16-bit); a longer text is cut to this length after the substitution.
+inline constexpr std::size_t maxFormulaLength = 65534;
+
+// Groups and function calls nested deeper than this fail the whole evaluation.
+inline constexpr int maxNestingDepth = 256;
+
+// Evaluates formulas; keeps its buffers between calls, so one evaluator must not be used by two
+// threads at once.
+class Evaluator {
+  public:
+    // Writes the text of values[k-1] over every "%k" (k = 1, 2, ... in order), then evaluates.
+    // Returns 0 when the evaluation fails; never NaN or infinity.
+    double calculate(std::string_view formula, std::span<const double> values);
+
+    double evaluate(std::string_view formula) { return calculate(formula, {}); }
+
+  private:
+    void substitute(std::span<const double> values);
+
+    std::string work_, scratch_;
+};
+
+} // namespace pendrel

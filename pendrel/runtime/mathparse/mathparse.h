@@ -1,0 +1,41 @@
+// The element kind MathParse: a formula with placeholders %1 … %n over the data inputs X1 … Xn.
+#pragma once
+
+#include "element.h"
+#include "evaluator.h"
+#include "network.h"
+
+#include <string>
+#include <vector>
+
+namespace pendrel {
+
+// Settings: MathStr (the formula text), ArgCount (0 … 255: creates X1 … Xn), ResultType (0:
+// results leave as 32-bit integers, rounded halves to even; otherwise as reals).
+// doCalc reads X1 … Xn as reals (the first unlinked input takes the incoming value), evaluates,
+// stores the result (0 after a failure) and fires onResult once. Result reads the stored result
+// (0 before the first doCalc).
+class MathParse : public Element {
+  public:
+    enum : std::uint16_t { doCalc = 0 };
+    enum : std::uint16_t { onResult = 0 };
+    enum : std::uint16_t { Result = 0 };
+
+    MathParse();
+    void applySetting(std::string_view name, const TData& value) override;
+    void work(std::uint16_t in, TData& data) override;
+    void answer(std::uint16_t out, TData& data) override;
+
+  private:
+    TData result() const;
+
+    std::string formula_;
+    bool integerResult_ = true;
+    std::vector<double> inputs_;
+    double result_ = 0;
+    Evaluator evaluator_;
+};
+
+void registerMathParse(KindRegistry& kinds);
+
+} // namespace pendrel

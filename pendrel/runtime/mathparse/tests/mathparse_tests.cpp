@@ -1,0 +1,216 @@
+#include "kinds.h"
+#include "mathparse.h"
+
+#include <gtest/gtest.h>
+
+#include <iomanip>
+#include <memory>
+#include <vector>
+
+namespace pendrel {
+namespace {
+
+struct CountingReporter : ParseErrorReporter {
+    int count = 0;
+    void parseError() override { ++count; }
+};
+
+// Records every value that reaches its doProbe input.
+class Probe : public Element {
+  public:
+    Probe() { addPoint(PointKind::EventIn, "doProbe"); }
+    void work(std::uint16_t, TData& data) override { received.push_back(data); }
+    std::vector<TData> received;
+};
+
+std::string show(const TData& d) {
+    std::ostringstream os;
+    os << "kind " << static_cast<int>(d.kind) << " i " << d.i << " r " << std::setprecision(17)
+       << d.r << " s \"" << d.s << '"';
+    return os.str();
+}
+
+class MathParseTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        registerCoreKinds(kinds);
+        registerMathParse(kinds);
+        kinds.add("Probe", [] { return std::make_unique<Probe>(); });
+        setParseErrorReporter(&reporter);
+    }
+    void TearDown() override { setParseErrorReporter(nullptr); }
+
+    // One MathParse "Calc" whose inputs X1 … Xn are answered by GetData "In1" … with the given
+    // values (null: X k stays unlinked), and whose onResult goes to the Probe "Out".
+    void build(const std::string& formula, int resultType, const std::vector<TData>& inputs) {
+        Schema s;
+        s.elements.push_back({"Calc",
+                              "MathParse",
+                              {{"ArgCount", intValue(static_cast<std::int32_t>(inputs.size()))},
+                               {"MathStr", TData::fromText(formula)},
+                               {"ResultType", intValue(resultType)}}});
+        s.elements.push_back({"Out", "Probe", {}});
+        s.events.push_back({"Calc", "onResult", "Out", "doProbe"});
+        for (std::size_t k = 1; k <= inputs.size(); ++k) {
+            if (inputs[k - 1].isNull()) continue;
+            const std::string source = "In" + std::to_string(k);
+            s.elements.push_back({source, "GetData", {{"Data", inputs[k - 1]}}});
+            s.data.push_back({"Calc", "X" + std::to_string(k), source, "Var1"});
+        }
+        net = Network::build(s, kinds);
+    }
+
+    // Fires doCalc with `d`; returns what onResult carried (exactly one firing expected).
+    TData calc(TData d = {}) {
+        auto& out = net->get<Probe>("Out");
+        out.received.clear();
+        net->at("Calc").work(MathParse::doCalc, d);
+        EXPECT_EQ(out.received.size(), 1u);
+        return out.received.empty() ? TData{} : out.received.front();
+    }
+
+    TData readResult() {
+        TData d;
+        net->at("Calc").answer(MathParse::Result, d);
+        return d;
+    }
+
+    KindRegistry kinds;
+    CountingReporter reporter;
+    std::unique_ptr<Network> net;
+};
+
+TEST_F(MathParseTest, ResultsByResultType) {
+    const TData none;
+    struct Row {
+        std::string formula;
+        int resultType;
+        std::vector<TData> inputs;
+        TData expected;
+    } rows[] = {
+        {"(%1/%2)*1000", 1, {intValue(12), intValue(1240)}, realValue(9.67741935483871)},
+        {"(%1/%2)*1000", 0, {intValue(12), intValue(1240)}, intValue(10)},
+        {"(%1-0.000059*%2)/1.25-1",
+         1,
+         {textValue("12"), realValue(8600)},
+         realValue((12 - 0.000059 * 8600) / 1.25 - 1)},
+        {"%1", 0, {realValue(2.5)}, intValue(2)},
+        {"%1", 0, {realValue(3.5)}, intValue(4)},
+        {"%1", 0, {realValue(-2.5)}, intValue(-2)},
+        {"2^40+3", 0, {}, intValue(3)}, // low 32 bits
+        {"%1+%2", 1, {textValue("12 V"), none}, realValue(12)},
+        {"%1 +  %2", 1, {textValue("1,5"), textValue("0.25")}, realValue(15.25)},
+        {"%3", 1, {intValue(1), intValue(2)}, realValue(3)},
+    };
+    for (const Row& row : rows) {
+        build(row.formula, row.resultType, row.inputs);
+        const TData fired = calc();
+        EXPECT_EQ(fired, row.expected) << row.formula << ": " << show(fired);
+        EXPECT_EQ(readResult(), row.expected) << row.formula;
+    }
+    EXPECT_EQ(reporter.count, 0);
+}
+
+// A linked input whose source answers null reads 0.
+TEST_F(MathParseTest, NullAnswerReadsZero) {
+    Schema s;
+    s.elements = {
+        {"Calc",
+         "MathParse",
+         {{"ArgCount", intValue(1)}, {"MathStr", textValue("%1+1")}, {"ResultType", intValue(1)}}},
+        {"Empty", "GetData", {}},
+        {"Out", "Probe", {}}};
+    s.events = {{"Calc", "onResult", "Out", "doProbe"}};
+    s.data = {{"Calc", "X1", "Empty", "Var1"}};
+    net = Network::build(s, kinds);
+    EXPECT_EQ(calc(intValue(7)), realValue(1));
+}
+
+// The first unlinked input takes the incoming value; later unlinked inputs read 0.
+TEST_F(MathParseTest, UnlinkedInputsAndTheIncomingValue) {
+    build("%1+%2", 0, {TData{}, TData{}});
+    EXPECT_EQ(calc(intValue(7)), intValue(7));
+    build("%1*100+%2*10+%3", 1, {intValue(5), TData{}, TData{}});
+    EXPECT_EQ(calc(intValue(7)), realValue(570));
+    EXPECT_EQ(calc(textValue("3")), realValue(530));
+    EXPECT_EQ(calc(), realValue(500));
+}
+
+TEST_F(MathParseTest, StoredResult) {
+    build("%1*2", 1, {TData{}});
+    EXPECT_EQ(readResult(), realValue(0)); // before the first doCalc
+    calc(intValue(21));
+    EXPECT_EQ(readResult(), realValue(42));
+    EXPECT_EQ(readResult(), realValue(42));
+    build("%1*2", 0, {TData{}});
+    EXPECT_EQ(readResult(), intValue(0));
+}
+
+// Every doCalc fires onResult once, also after a failure, with 0 in the result's kind.
+TEST_F(MathParseTest, FailureFiresZero) {
+    build("x+", 0, {});
+    EXPECT_EQ(calc(), intValue(0));
+    EXPECT_EQ(reporter.count, 2);
+    build("sqrt(%1)", 1, {TData{}});
+    EXPECT_EQ(calc(intValue(16)), realValue(4));
+    reporter.count = 0;
+    EXPECT_EQ(calc(intValue(-4)), realValue(0));
+    EXPECT_EQ(readResult(), realValue(0));
+    EXPECT_EQ(reporter.count, 1);
+}
+
+TEST_F(MathParseTest, ArgCountMakesInputs) {
+    build("", 0, {TData{}, TData{}, TData{}});
+    const Element& e = net->at("Calc");
+    EXPECT_EQ(e.pointCount(PointKind::DataIn), 3u);
+    EXPECT_EQ(e.pointName(PointKind::DataIn, 2), "X3");
+    MathParse m;
+    m.applySetting("ArgCount", intValue(255));
+    EXPECT_EQ(m.pointCount(PointKind::DataIn), 255u);
+    EXPECT_THROW(m.applySetting("ArgCount", intValue(256)), SchemaError);
+    EXPECT_THROW(m.applySetting("ArgCount", intValue(-1)), SchemaError);
+}
+
+// The three formulas of the direct calculation, each reading the one before it.
+TEST_F(MathParseTest, ChainOfStoredResults) {
+    Schema s;
+    s.elements = {
+        {"Hub_Direct", "Hub", {{"OutCount", intValue(3)}}},
+        {"GetData_Uout", "GetData", {{"Data", textValue("12")}}},
+        {"GetData_R1", "GetData", {{"Data", textValue("1000")}}},
+        {"MathParse_R2Ideal",
+         "MathParse",
+         {{"ArgCount", intValue(2)},
+          {"MathStr", textValue("(%1/1.25-1)*%2 ")},
+          {"ResultType", intValue(1)}}},
+        {"MathParse_Ratio",
+         "MathParse",
+         {{"ArgCount", intValue(2)},
+          {"MathStr", textValue("(%1-0.000059*%2)/1.25-1")},
+          {"ResultType", intValue(1)}}},
+        {"MathParse_R2",
+         "MathParse",
+         {{"ArgCount", intValue(2)}, {"MathStr", textValue("%1*%2")}, {"ResultType", intValue(0)}}},
+        {"Out", "Probe", {}},
+    };
+    s.events = {{"Hub_Direct", "onEvent1", "MathParse_R2Ideal", "doCalc"},
+                {"Hub_Direct", "onEvent2", "MathParse_Ratio", "doCalc"},
+                {"Hub_Direct", "onEvent3", "MathParse_R2", "doCalc"},
+                {"MathParse_R2", "onResult", "Out", "doProbe"}};
+    s.data = {{"MathParse_R2Ideal", "X1", "GetData_Uout", "Var1"},
+              {"MathParse_R2Ideal", "X2", "GetData_R1", "Var1"},
+              {"MathParse_Ratio", "X1", "GetData_Uout", "Var1"},
+              {"MathParse_Ratio", "X2", "MathParse_R2Ideal", "Result"},
+              {"MathParse_R2", "X1", "MathParse_Ratio", "Result"},
+              {"MathParse_R2", "X2", "GetData_R1", "Var1"}};
+    net = Network::build(s, kinds);
+    TData d;
+    net->at("Hub_Direct").work(0, d);
+    EXPECT_EQ(net->get<Probe>("Out").received, std::vector<TData>{intValue(8194)});
+    TData ratio;
+    net->at("MathParse_Ratio").answer(MathParse::Result, ratio);
+    EXPECT_EQ(ratio.toText(), "8.19408");
+}
+
+} // namespace
+} // namespace pendrel
