@@ -1,6 +1,5 @@
 #include "calculation.h"
 
-#include "number_reading.h"
 #include "values.h"
 
 namespace stabra {
@@ -36,11 +35,6 @@ std::optional<Resistors> calculate(std::int16_t tryb, float Uo, float Uomax) {
     }
     if (!inRange(Uo)) return std::nullopt;
     return fixedVoltage(Uo);
-}
-
-std::optional<Resistors> calculate(std::int16_t tryb, std::wstring_view uoText,
-                                   std::wstring_view uomaxText) {
-    return calculate(tryb, readSingle(uoText), readSingle(uomaxText));
 }
 
 } // namespace stabra

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string_view>
 
 namespace stabra {
 
@@ -18,9 +17,5 @@ struct Resistors {
 // every other value the fixed-voltage supply (Uomax unused). Empty when a voltage lies
 // outside 1.25 V to 30 V, or, in the adjustable mode, when Uomax is not above Uo.
 std::optional<Resistors> calculate(std::int16_t tryb, float Uo, float Uomax);
-
-// The same from the texts of the two edit boxes.
-std::optional<Resistors> calculate(std::int16_t tryb, std::wstring_view uoText,
-                                   std::wstring_view uomaxText);
 
 } // namespace stabra

@@ -1,7 +1,9 @@
 #include "calculation.h"
 
+#include "number_reading.h"
 #include "values.h"
 
+#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -20,6 +22,12 @@ Shown shown(const Resistors& r) {
 
 std::string narrow(std::wstring_view s) {
     return std::string(s.begin(), s.end());
+}
+
+// As the window does it: both texts read into single precision, then the calculation.
+std::optional<Resistors> calculateTyped(std::int16_t tryb, std::wstring_view uo,
+                                        std::wstring_view uomax) {
+    return calculate(tryb, readSingle(uo), readSingle(uomax));
 }
 
 TEST(Calculate, WorkedResults) {
@@ -52,7 +60,7 @@ TEST(Calculate, WorkedResults) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "tryb " << c.tryb << " Uo " << narrow(c.uo) << " Uomax "
                                         << narrow(c.uomax));
-        const auto r = calculate(c.tryb, c.uo, c.uomax);
+        const auto r = calculateTyped(c.tryb, c.uo, c.uomax);
         ASSERT_TRUE(r.has_value());
         const Shown s = shown(*r);
         EXPECT_EQ(s.R1, c.expected.R1);
@@ -108,7 +116,7 @@ TEST(Calculate, RangeIsInclusiveInEveryCheckedField) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "tryb " << c.tryb << " Uo " << narrow(c.uo) << " Uomax "
                                         << narrow(c.uomax));
-        EXPECT_EQ(calculate(c.tryb, c.uo, c.uomax).has_value(), c.accepted);
+        EXPECT_EQ(calculateTyped(c.tryb, c.uo, c.uomax).has_value(), c.accepted);
     }
 }
 

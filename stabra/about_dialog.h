@@ -1,0 +1,29 @@
+// fAbout: the About dialog, modal and owned by the main window.
+#pragma once
+
+#include <windows.h>
+
+namespace stabra {
+
+class fAbout {
+  public:
+    // Shows the dialog over `owner` and returns when it is closed.
+    static void show(HINSTANCE instance, HWND owner);
+
+  private:
+    explicit fAbout(HINSTANCE instance) : instance_(instance) {}
+    ~fAbout();
+    static INT_PTR CALLBACK dialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+    INT_PTR handle(UINT msg, WPARAM wParam, LPARAM lParam);
+    void createControls();
+    void Label4_Click();
+    void Label5_Click();
+    void plcCloseAbout_Click();
+
+    HINSTANCE instance_;
+    HWND hwnd_ = nullptr;
+    HFONT fonts_[7] = {};
+    HCURSOR hand_ = nullptr;
+};
+
+} // namespace stabra

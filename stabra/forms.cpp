@@ -1,0 +1,59 @@
+#include "forms.h"
+
+namespace stabra::forms {
+
+int screenDpi() {
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi > 0 ? dpi : 96;
+}
+
+int pixels(int twips, int dpi) {
+    return MulDiv(twips, dpi, 1440);
+}
+
+RECT pixelRect(const Twips& t, int dpi, POINT origin) {
+    const int left = origin.x + pixels(t.left, dpi);
+    const int top = origin.y + pixels(t.top, dpi);
+    return {left, top, left + pixels(t.width, dpi), top + pixels(t.height, dpi)};
+}
+
+HFONT createFont(const wchar_t* face, int centipoints, int dpi, bool italic, bool underline,
+                 BYTE charset) {
+    return CreateFontW(-MulDiv(centipoints, dpi, 7200), 0, 0, 0, FW_NORMAL, italic, underline,
+                       FALSE, charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       DEFAULT_PITCH | FF_DONTCARE, face);
+}
+
+HWND createControl(const ControlArgs& args) {
+    const DWORD style = WS_CHILD | (args.visible ? WS_VISIBLE : 0) | args.style;
+    HWND hwnd = CreateWindowExW(
+        args.exStyle, args.className, args.text, style, args.bounds.left, args.bounds.top,
+        args.bounds.right - args.bounds.left, args.bounds.bottom - args.bounds.top, args.parent,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(args.id)),
+        reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(args.parent, GWLP_HINSTANCE)), nullptr);
+    if (hwnd && args.font) SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(args.font), 0);
+    return hwnd;
+}
+
+void placeCentred(HWND hwnd, int clientWidth, int clientHeight, const RECT& area) {
+    RECT outer = {0, 0, clientWidth, clientHeight};
+    AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_STYLE)),
+                       GetMenu(hwnd) != nullptr,
+                       static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_EXSTYLE)));
+    const int width = outer.right - outer.left;
+    const int height = outer.bottom - outer.top;
+    const int left = area.left + (area.right - area.left - width) / 2;
+    const int top = area.top + (area.bottom - area.top - height) / 2;
+    SetWindowPos(hwnd, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+std::wstring windowText(HWND hwnd) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+    text.resize(
+        static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+} // namespace stabra::forms

@@ -1,0 +1,49 @@
+// What the windows of stabra share: twips to pixels, fonts, creating controls.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace stabra::forms {
+
+// Positions and sizes in twips (1/1440 inch).
+struct Twips {
+    int left, top, width, height;
+};
+
+// Dots per inch of the screen.
+int screenDpi();
+
+// Twips to pixels at `dpi`: 15 twips a pixel at 96 DPI.
+int pixels(int twips, int dpi);
+
+// `t` in pixels, offset by `origin` (a container's top-left corner, already in pixels).
+RECT pixelRect(const Twips& t, int dpi, POINT origin = {0, 0});
+
+// A font of `centipoints` hundredths of a point. Owned by the caller (DeleteObject).
+HFONT createFont(const wchar_t* face, int centipoints, int dpi, bool italic = false,
+                 bool underline = false, BYTE charset = DEFAULT_CHARSET);
+
+struct ControlArgs {
+    HWND parent = nullptr;
+    int id = 0;
+    const wchar_t* className = L"STATIC";
+    const wchar_t* text = L"";
+    DWORD style = 0; // besides WS_CHILD, and WS_VISIBLE when visible
+    DWORD exStyle = 0;
+    RECT bounds{};        // pixels, in the parent's client area
+    HFONT font = nullptr; // not owned
+    bool visible = true;
+};
+
+// Creates a child control; null on failure.
+HWND createControl(const ControlArgs& args);
+
+// Sizes `hwnd` so that its client area is `width` x `height` pixels (with its caption, menu and
+// border around it) and centres it on `area`.
+void placeCentred(HWND hwnd, int width, int height, const RECT& area);
+
+std::wstring windowText(HWND hwnd);
+
+} // namespace stabra::forms

@@ -1,0 +1,349 @@
+#include "main_window.h"
+
+#include "about_dialog.h"
+#include "calculation.h"
+#include "forms.h"
+#include "number_reading.h"
+#include "resource.h"
+#include "values.h"
+
+#include <commctrl.h>
+
+#include <string>
+
+namespace stabra {
+namespace {
+
+using forms::Twips;
+
+constexpr wchar_t kClassName[] = L"pStabra";
+constexpr wchar_t kCaptionFixed[] = L"Kwarto - jednonapięciowy";
+constexpr wchar_t kCaptionAdjustable[] = L"Kwarto - regulowany";
+constexpr wchar_t kTipUoFixed[] = L"Pożądane napięcie wyjściowe.";
+constexpr wchar_t kTipUoAdjustable[] = L"Minimalne napięcie wyjściowe.";
+
+constexpr Twips kClientSize = {0, 0, 5190, 3975};
+
+// The frames' own positions; their controls stand relative to them.
+constexpr Twips kFrSchem = {120, 0, 4935, 2295};
+constexpr Twips kFrame2 = {120, 2400, 2055, 975};
+constexpr Twips kFrame1 = {2280, 2400, 2775, 1095};
+
+struct ControlSpec {
+    int id;
+    int frame; // container: a frame's id, or 0 for the window
+    Twips twips;
+    const wchar_t* className;
+    const wchar_t* text;
+    DWORD style;
+    DWORD exStyle;
+    bool visible;
+};
+
+constexpr DWORD kLabelRight = SS_RIGHT;
+constexpr DWORD kInput = ES_AUTOHSCROLL | WS_TABSTOP;
+constexpr DWORD kResult = ES_AUTOHSCROLL | ES_READONLY | WS_TABSTOP;
+
+// In tab order. The frames come last so that they lie below their controls.
+constexpr ControlSpec kControls[] = {
+    // SS_NOTIFY: without it the picture is transparent to the mouse and gets no tooltip.
+    {IDC_IMAGE1,
+     IDC_FRSCHEM,
+     {120, 240, 4695, 1935},
+     L"STATIC",
+     L"",
+     SS_OWNERDRAW | SS_NOTIFY | WS_BORDER,
+     0,
+     true},
+    {IDC_LBLUOUT, IDC_FRAME2, {120, 240, 855, 255}, L"STATIC", L"Uwy:", kLabelRight, 0, true},
+    {IDC_TXUO, IDC_FRAME2, {1080, 240, 615, 285}, L"EDIT", L"0", kInput, WS_EX_CLIENTEDGE, true},
+    {IDC_LABEL1, IDC_FRAME2, {1800, 240, 135, 255}, L"STATIC", L"V", 0, 0, true},
+    {IDC_LBLUOMAX,
+     IDC_FRAME2,
+     {120, 600, 855, 255},
+     L"STATIC",
+     L"Uwy(max):",
+     kLabelRight,
+     0,
+     false},
+    {IDC_TXUOMAX,
+     IDC_FRAME2,
+     {1080, 600, 615, 285},
+     L"EDIT",
+     L"0",
+     kInput,
+     WS_EX_CLIENTEDGE,
+     false},
+    {IDC_LBVMAX, IDC_FRAME2, {1800, 600, 135, 255}, L"STATIC", L"V", 0, 0, false},
+    {IDC_LBLR1, IDC_FRAME1, {120, 240, 375, 255}, L"STATIC", L"R1:", kLabelRight, 0, true},
+    {IDC_TXR1, IDC_FRAME1, {600, 240, 2055, 285}, L"EDIT", L"-", kResult, 0, true},
+    {IDC_LBLPR, IDC_FRAME1, {120, 480, 375, 255}, L"STATIC", L"Pr:", kLabelRight, 0, true},
+    {IDC_TXPR, IDC_FRAME1, {600, 480, 2055, 285}, L"EDIT", L"-", kResult, 0, true},
+    {IDC_LBLR2, IDC_FRAME1, {120, 720, 375, 255}, L"STATIC", L"R2:", kLabelRight, 0, true},
+    {IDC_TXR2, IDC_FRAME1, {600, 720, 2055, 285}, L"EDIT", L"-", kResult, 0, true},
+    {IDC_PLCOBLICZ,
+     0,
+     {120, 3600, 4935, 255},
+     L"BUTTON",
+     L"&O  b  l  i  c  z",
+     BS_DEFPUSHBUTTON | WS_TABSTOP,
+     0,
+     true},
+    // WS_CLIPSIBLINGS: a frame must not paint over the controls that lie on it.
+    {IDC_FRSCHEM, 0, kFrSchem, L"BUTTON", L"Schemat", BS_GROUPBOX | WS_CLIPSIBLINGS, 0, true},
+    {IDC_FRAME2, 0, kFrame2, L"BUTTON", L"Dane", BS_GROUPBOX | WS_CLIPSIBLINGS, 0, true},
+    {IDC_FRAME1, 0, kFrame1, L"BUTTON", L"Wynik", BS_GROUPBOX | WS_CLIPSIBLINGS, 0, true},
+};
+
+POINT frameOrigin(int frame, int dpi) {
+    const Twips* t = frame == IDC_FRSCHEM  ? &kFrSchem
+                     : frame == IDC_FRAME2 ? &kFrame2
+                     : frame == IDC_FRAME1 ? &kFrame1
+                                           : nullptr;
+    if (!t) return {0, 0};
+    return {forms::pixels(t->left, dpi), forms::pixels(t->top, dpi)};
+}
+
+std::wstring widen(const std::string& ascii) {
+    return std::wstring(ascii.begin(), ascii.end());
+}
+
+} // namespace
+
+pStabra::~pStabra() {
+    if (font_) DeleteObject(font_);
+    if (schematic_) DeleteObject(schematic_);
+}
+
+bool pStabra::create(HINSTANCE instance, int show) {
+    instance_ = instance;
+    dpi_ = forms::screenDpi();
+
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = windowProc;
+    wc.hInstance = instance;
+    wc.hIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_STABRA), IMAGE_ICON,
+                                             GetSystemMetrics(SM_CXICON),
+                                             GetSystemMetrics(SM_CYICON), LR_SHARED));
+    wc.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_STABRA), IMAGE_ICON,
+                                               GetSystemMetrics(SM_CXSMICON),
+                                               GetSystemMetrics(SM_CYSMICON), LR_SHARED));
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    wc.lpszMenuName = MAKEINTRESOURCEW(IDR_MENU);
+    wc.lpszClassName = kClassName;
+    if (!RegisterClassExW(&wc)) return false;
+
+    const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+    if (!CreateWindowExW(0, kClassName, kCaptionFixed, style, CW_USEDEFAULT, CW_USEDEFAULT,
+                         CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, this))
+        return false;
+
+    const RECT screen = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    forms::placeCentred(hwnd_, forms::pixels(kClientSize.width, dpi_),
+                        forms::pixels(kClientSize.height, dpi_), screen);
+    ShowWindow(hwnd_, show);
+    UpdateWindow(hwnd_);
+    return true;
+}
+
+LRESULT CALLBACK pStabra::windowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_NCCREATE) {
+        auto* self =
+            static_cast<pStabra*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        self->hwnd_ = hwnd;
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<pStabra*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    return self ? self->handle(msg, wParam, lParam) : DefWindowProcW(hwnd, msg, wParam, lParam);
+}
+
+LRESULT pStabra::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
+    switch (msg) {
+    case WM_CREATE:
+        createControls();
+        return 0;
+    case WM_COMMAND:
+        switch (LOWORD(wParam)) {
+        case IDM_JEDNO:
+            mnuJedno_Click();
+            return 0;
+        case IDM_WIELO:
+            mnuWielo_Click();
+            return 0;
+        case IDM_KONIEC:
+            mnuKoniec_Click();
+            return 0;
+        case IDM_ABOUT:
+            mnuAbout_Click();
+            return 0;
+        case IDC_PLCOBLICZ:
+            if (HIWORD(wParam) == BN_CLICKED) plcOblicz_Click();
+            return 0;
+        }
+        break;
+    // IsDialogMessage asks which button Enter presses.
+    case DM_GETDEFID:
+        return MAKELRESULT(IDC_PLCOBLICZ, DC_HASDEFID);
+    case WM_CTLCOLOREDIT:
+        if (reinterpret_cast<HWND>(lParam) == control(IDC_TXUO)) {
+            const COLORREF background = GetSysColor(COLOR_CAPTIONTEXT);
+            const COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
+            // Title-bar text is black on many systems: keep the typed voltage visible on it.
+            SetTextColor(reinterpret_cast<HDC>(wParam),
+                         text == background ? background ^ 0xFFFFFF : text);
+            SetBkColor(reinterpret_cast<HDC>(wParam), background);
+            return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_CAPTIONTEXT));
+        }
+        break;
+    // Read-only edit boxes ask with WM_CTLCOLORSTATIC.
+    case WM_CTLCOLORSTATIC: {
+        const int id = GetDlgCtrlID(reinterpret_cast<HWND>(lParam));
+        if (id == IDC_TXR1 || id == IDC_TXPR || id == IDC_TXR2) {
+            SetTextColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_WINDOWTEXT));
+            SetBkColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_ACTIVEBORDER));
+            return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_ACTIVEBORDER));
+        }
+        break;
+    }
+    case WM_DRAWITEM:
+        if (wParam == IDC_IMAGE1) {
+            drawSchematic(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+            return TRUE;
+        }
+        break;
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    }
+    return DefWindowProcW(hwnd_, msg, wParam, lParam);
+}
+
+void pStabra::createControls() {
+    font_ = forms::createFont(L"MS Sans Serif", 800, dpi_);
+    schematic_ = static_cast<HBITMAP>(
+        LoadImageW(instance_, MAKEINTRESOURCEW(IDB_SCHEMAT), IMAGE_BITMAP, 0, 0, 0));
+    for (const ControlSpec& c : kControls) {
+        forms::ControlArgs args;
+        args.parent = hwnd_;
+        args.id = c.id;
+        args.className = c.className;
+        args.text = c.text;
+        args.style = c.style;
+        args.exStyle = c.exStyle;
+        args.bounds = forms::pixelRect(c.twips, dpi_, frameOrigin(c.frame, dpi_));
+        args.font = font_;
+        args.visible = c.visible;
+        forms::createControl(args);
+    }
+    SendMessageW(control(IDC_TXUO), EM_LIMITTEXT, 4, 0);
+    SendMessageW(control(IDC_TXUOMAX), EM_LIMITTEXT, 4, 0);
+
+    tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_,
+                               nullptr, instance_, nullptr);
+    addTool(IDC_IMAGE1, L"Ogólny schemat elektryczny zasilacza opartego o układ stabra.");
+    addTool(IDC_TXUO, kTipUoFixed);
+    addTool(IDC_TXUOMAX, L"Maksymalne napięcie wyjściowe.");
+}
+
+void pStabra::addTool(int id, const wchar_t* text) {
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = hwnd_;
+    tool.uId = reinterpret_cast<UINT_PTR>(control(id));
+    tool.lpszText = const_cast<wchar_t*>(text);
+    SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void pStabra::setTooltip(int id, const wchar_t* text) {
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = hwnd_;
+    tool.uId = reinterpret_cast<UINT_PTR>(control(id));
+    tool.lpszText = const_cast<wchar_t*>(text);
+    SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void pStabra::drawSchematic(const DRAWITEMSTRUCT& item) {
+    BITMAP bm{};
+    GetObjectW(schematic_, sizeof bm, &bm);
+    HDC source = CreateCompatibleDC(item.hDC);
+    HGDIOBJ old = SelectObject(source, schematic_);
+    SetStretchBltMode(item.hDC, HALFTONE);
+    SetBrushOrgEx(item.hDC, 0, 0, nullptr);
+    const RECT& r = item.rcItem;
+    StretchBlt(item.hDC, r.left, r.top, r.right - r.left, r.bottom - r.top, source, 0, 0,
+               bm.bmWidth, bm.bmHeight, SRCCOPY);
+    SelectObject(source, old);
+    DeleteDC(source);
+}
+
+void pStabra::showMaximumRow(bool show) {
+    for (int id : {IDC_LBLUOMAX, IDC_TXUOMAX, IDC_LBVMAX})
+        ShowWindow(control(id), show ? SW_SHOW : SW_HIDE);
+}
+
+void pStabra::mnuJedno_Click() {
+    tryb = 0;
+    SetWindowTextW(hwnd_, kCaptionFixed);
+    SetWindowTextW(control(IDC_LBLUOUT), L"Uwy:");
+    showMaximumRow(false);
+    setTooltip(IDC_TXUO, kTipUoFixed);
+    zeruj();
+}
+
+void pStabra::mnuWielo_Click() {
+    tryb = 1;
+    SetWindowTextW(hwnd_, kCaptionAdjustable);
+    SetWindowTextW(control(IDC_LBLUOUT), L"Uwy(min):");
+    showMaximumRow(true);
+    setTooltip(IDC_TXUO, kTipUoAdjustable);
+    zeruj();
+}
+
+void pStabra::mnuKoniec_Click() {
+    DestroyWindow(hwnd_);
+}
+
+void pStabra::mnuAbout_Click() {
+    fAbout::show(instance_, hwnd_);
+}
+
+void pStabra::plcOblicz_Click() {
+    Uo = readSingle(forms::windowText(control(IDC_TXUO)));
+    Uomax = readSingle(forms::windowText(control(IDC_TXUOMAX)));
+    const auto result = calculate(tryb, Uo, Uomax);
+    if (!result) {
+        MessageBoxW(hwnd_, L"Napięcie powinno zawierać się w zakresie 1.25V do 30V.", L"Błąd!",
+                    MB_ICONERROR | MB_OK);
+        zeruj();
+        return;
+    }
+    R1 = result->R1;
+    Pr = result->Pr;
+    R2 = result->R2;
+    Odswierz();
+}
+
+void pStabra::Odswierz() {
+    SetWindowTextW(control(IDC_TXR1), widen(Skroc(R1)).c_str());
+    SetWindowTextW(control(IDC_TXPR), widen(Skroc(Zredukuj(Pr))).c_str());
+    SetWindowTextW(control(IDC_TXR2), widen(Skroc(R2)).c_str());
+}
+
+void pStabra::zeruj() {
+    SetWindowTextW(control(IDC_TXUO), L"0");
+    SetWindowTextW(control(IDC_TXUOMAX), L"0");
+    for (int id : {IDC_TXR1, IDC_TXPR, IDC_TXR2})
+        SetWindowTextW(control(id), L"-");
+    R1 = 0;
+    R2 = 0;
+    Pr = 0;
+    Uo = 0;
+    Uomax = 0;
+}
+
+} // namespace stabra
