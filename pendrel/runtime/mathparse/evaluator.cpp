@@ -190,12 +190,17 @@ struct Parser {
         tokenText = {text + start, pos - start};
     }
 
-    bool is(Token t, std::string_view s) const { return token == t && tokenText == s; }
+    // Operator tokens are one character; a bracket token is "(", ")" or a sign followed by "=".
+    bool isSign(char c) const { return token == Token::Operator && tokenText[0] == c; }
+    bool isBracket(char c) const {
+        return token == Token::Bracket && tokenText.size() == 1 && tokenText[0] == c;
+    }
+    bool isName(std::string_view s) const { return token == Token::Name && tokenText == s; }
 
     // sum: product, then any number of ("+" | "-") product
     Value sum() {
         Value r = product();
-        while (is(Token::Operator, "+") || is(Token::Operator, "-")) {
+        while (isSign('+') || isSign('-')) {
             const bool plus = tokenText[0] == '+';
             next();
             const Value b = product();
@@ -209,9 +214,9 @@ struct Parser {
         Value r = power();
         for (;;) {
             char op;
-            if (is(Token::Operator, "*") || is(Token::Operator, "/"))
+            if (isSign('*') || isSign('/'))
                 op = tokenText[0];
-            else if (is(Token::Name, "div") || is(Token::Name, "mod"))
+            else if (isName("div") || isName("mod"))
                 op = tokenText[0];
             else
                 return r;
@@ -247,7 +252,7 @@ struct Parser {
     // power: signed, then any number of "^" signed (left to right)
     Value power() {
         Value r = signedPrimary();
-        while (is(Token::Operator, "^")) {
+        while (isSign('^')) {
             next();
             const Value b = signedPrimary();
             r = {checked(pendrel::power(r.value, b.value)), b.ok};
@@ -257,8 +262,8 @@ struct Parser {
 
     // signed: ["+" | "-"] primary
     Value signedPrimary() {
-        const bool minus = is(Token::Operator, "-");
-        if (minus || is(Token::Operator, "+")) next();
+        const bool minus = isSign('-');
+        if (minus || isSign('+')) next();
         Value r = primary();
         if (minus) r.value = -r.value;
         return r;
@@ -281,20 +286,19 @@ struct Parser {
         Value r{0, false};
         if (token == Token::Whole || token == Token::Real) {
             r = {checked(number), true};
-        } else if (is(Token::Bracket, "(")) {
+        } else if (isBracket('(')) {
             const Value inner = group();
-            r = {inner.value, inner.ok && is(Token::Bracket, ")")};
-        } else if (is(Token::Name, "pi")) {
+            r = {inner.value, inner.ok && isBracket(')')};
+        } else if (isName("pi")) {
             r = {pi, true};
-        } else if (is(Token::Name, "e")) {
+        } else if (isName("e")) {
             r = {euler, true};
         } else if (const NamedFunction* f =
                        token == Token::Name ? findFunction(tokenText) : nullptr) {
             next();
-            if (is(Token::Bracket, "(")) {
+            if (isBracket('(')) {
                 const Value inner = group();
-                if (is(Token::Bracket, ")"))
-                    r = {checked(apply(f->function, inner.value)), inner.ok};
+                if (isBracket(')')) r = {checked(apply(f->function, inner.value)), inner.ok};
             }
         }
         if (failed) return {0, false};
