@@ -1,0 +1,429 @@
+#include "uidriver.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace ui {
+namespace {
+
+// Cross-process messages give up after this long, so a hung program cannot hang a test.
+constexpr UINT kSendTimeout = 5000;
+
+bool sendWithTimeout(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, DWORD_PTR* result) {
+    return SendMessageTimeoutW(hwnd, msg, wp, lp, SMTO_ABORTIFHUNG, kSendTimeout, result) != 0;
+}
+
+DWORD processOf(HWND hwnd) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(hwnd, &pid);
+    return pid;
+}
+
+std::wstring withoutMnemonics(std::wstring_view s) {
+    std::wstring out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == L'&' && i + 1 < s.size()) ++i; // "&&" stands for one '&'
+        out += s[i];
+    }
+    return out;
+}
+
+bool sendInputs(std::vector<INPUT>& inputs) {
+    return SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)) ==
+           inputs.size();
+}
+
+INPUT keyInput(WORD vk, WORD scan, DWORD flags) {
+    INPUT in{};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = vk;
+    in.ki.wScan = scan;
+    in.ki.dwFlags = flags;
+    return in;
+}
+
+bool isExtendedKey(WORD vk) {
+    switch (vk) {
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN:
+    case VK_HOME:
+    case VK_END:
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_INSERT:
+    case VK_DELETE:
+    case VK_DIVIDE:
+    case VK_NUMLOCK:
+    case VK_RCONTROL:
+    case VK_RMENU:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A key down or up as the keyboard would send it: virtual key, scan code, extended flag.
+INPUT virtualKey(WORD vk, bool up) {
+    DWORD flags = (up ? KEYEVENTF_KEYUP : 0) | (isExtendedKey(vk) ? KEYEVENTF_EXTENDEDKEY : 0);
+    return keyInput(vk, static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC)), flags);
+}
+
+INPUT mouseInput(DWORD flags, LONG dx = 0, LONG dy = 0) {
+    INPUT in{};
+    in.type = INPUT_MOUSE;
+    in.mi.dx = dx;
+    in.mi.dy = dy;
+    in.mi.dwFlags = flags;
+    return in;
+}
+
+} // namespace
+
+std::wstring programPath(std::wstring_view exeName) {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (n < path.size()) {
+            path.resize(n);
+            break;
+        }
+        path.resize(path.size() * 2);
+    }
+    path.resize(path.find_last_of(L"\\/") + 1);
+    return path + std::wstring(exeName);
+}
+
+// --- App ----------------------------------------------------------------------------------------
+
+App::App(std::wstring exe, std::wstring_view args) {
+    std::wstring cmd = L"\"" + exe + L"\"";
+    if (!args.empty()) cmd += L" " + std::wstring(args);
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi{};
+    if (!CreateProcessW(exe.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
+                        &pi)) {
+        throw std::runtime_error("cannot start program (error " + std::to_string(GetLastError()) +
+                                 ")");
+    }
+    CloseHandle(pi.hThread);
+    process_ = pi.hProcess;
+    pid_ = pi.dwProcessId;
+}
+
+App::~App() {
+    if (running()) kill();
+    CloseHandle(process_);
+}
+
+bool App::running() const {
+    return WaitForSingleObject(process_, 0) == WAIT_TIMEOUT;
+}
+
+std::optional<DWORD> App::waitExit(int ms) const {
+    if (WaitForSingleObject(process_, static_cast<DWORD>(ms)) != WAIT_OBJECT_0) return {};
+    DWORD code = 0;
+    GetExitCodeProcess(process_, &code);
+    return code;
+}
+
+HWND App::waitMainWindow(int ms) const {
+    HWND found = nullptr;
+    waitUntil(
+        [&] {
+            auto windows = findTopWindows(pid_);
+            found = windows.empty() ? nullptr : windows.front();
+            return found != nullptr || !running();
+        },
+        ms);
+    return found;
+}
+
+void App::close() const {
+    for (HWND w : findTopWindows(pid_))
+        PostMessageW(w, WM_CLOSE, 0, 0);
+}
+
+void App::kill() const {
+    TerminateProcess(process_, 1);
+    WaitForSingleObject(process_, kWait);
+}
+
+bool waitUntil(const std::function<bool()>& done, int ms, int pollMs) {
+    const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(std::max(ms, 0));
+    while (GetTickCount64() < end) {
+        if (done()) return true;
+        Sleep(static_cast<DWORD>(pollMs));
+    }
+    return done();
+}
+
+// --- Windows and controls -----------------------------------------------------------------------
+
+namespace {
+
+struct TopWindowQuery {
+    DWORD pid;
+    bool visibleOnly;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK collectTopWindow(HWND w, LPARAM lp) {
+    auto* q = reinterpret_cast<TopWindowQuery*>(lp);
+    if (processOf(w) == q->pid && (!q->visibleOnly || IsWindowVisible(w))) q->found.push_back(w);
+    return TRUE;
+}
+
+BOOL CALLBACK collectChild(HWND w, LPARAM lp) {
+    reinterpret_cast<std::vector<HWND>*>(lp)->push_back(w);
+    return TRUE;
+}
+
+} // namespace
+
+std::vector<HWND> findTopWindows(DWORD pid, bool visibleOnly) {
+    TopWindowQuery q{pid, visibleOnly, {}};
+    EnumWindows(collectTopWindow, reinterpret_cast<LPARAM>(&q));
+    return q.found;
+}
+
+HWND waitTopWindow(DWORD pid, std::wstring_view titlePart, int ms) {
+    HWND found = nullptr;
+    waitUntil(
+        [&] {
+            for (HWND w : findTopWindows(pid)) {
+                if (text(w).find(titlePart) != std::wstring::npos) {
+                    found = w;
+                    return true;
+                }
+            }
+            return false;
+        },
+        ms);
+    return found;
+}
+
+std::vector<HWND> descendants(HWND parent) {
+    std::vector<HWND> found;
+    EnumChildWindows(parent, collectChild, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+HWND findChild(HWND parent, std::wstring_view cls, std::wstring_view txt, int index) {
+    for (HWND w : descendants(parent)) {
+        if (!cls.empty() && lstrcmpiW(className(w).c_str(), std::wstring(cls).c_str()) != 0)
+            continue;
+        if (!txt.empty() && text(w) != txt) continue;
+        if (index-- == 0) return w;
+    }
+    return nullptr;
+}
+
+HWND childById(HWND parent, int id) {
+    for (HWND w : descendants(parent))
+        if (GetDlgCtrlID(w) == id) return w;
+    return nullptr;
+}
+
+std::wstring className(HWND hwnd) {
+    wchar_t buf[256];
+    int n = GetClassNameW(hwnd, buf, 256);
+    return std::wstring(buf, n > 0 ? n : 0);
+}
+
+std::wstring text(HWND hwnd) {
+    DWORD_PTR len = 0;
+    if (!sendWithTimeout(hwnd, WM_GETTEXTLENGTH, 0, 0, &len)) return {};
+    std::wstring s(len + 1, L'\0');
+    DWORD_PTR got = 0;
+    if (!sendWithTimeout(hwnd, WM_GETTEXT, s.size(), reinterpret_cast<LPARAM>(s.data()), &got))
+        return {};
+    s.resize(std::min<size_t>(got, len));
+    return s;
+}
+
+bool setText(HWND hwnd, std::wstring_view s) {
+    std::wstring copy(s);
+    DWORD_PTR ok = 0;
+    return sendWithTimeout(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(copy.c_str()), &ok) &&
+           ok != 0;
+}
+
+bool waitText(HWND hwnd, std::wstring_view expected, int ms) {
+    return waitUntil([&] { return text(hwnd) == expected; }, ms);
+}
+
+// --- Input --------------------------------------------------------------------------------------
+
+namespace {
+
+GUITHREADINFO guiThreadInfo(HWND hwnd) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(hwnd, nullptr), &info)) info = {};
+    return info;
+}
+
+} // namespace
+
+bool activate(HWND hwnd) {
+    HWND top = GetAncestor(hwnd, GA_ROOT);
+    if (!top) return false;
+    // A window that has just been shown may still be taking activation; that ends by its own
+    // thread setting the focus, which would undo a focus set before. Wait for the thread to see it.
+    auto active = [&] {
+        return GetForegroundWindow() == top && guiThreadInfo(top).hwndActive == top &&
+               guiThreadInfo(top).hwndFocus != nullptr;
+    };
+    if (active()) return true;
+    return waitUntil(
+        [&] {
+            if (GetForegroundWindow() != top) SetForegroundWindow(top);
+            return active();
+        },
+        2000, 50);
+}
+
+HWND focusedWindow(HWND hwnd) {
+    return guiThreadInfo(hwnd).hwndFocus;
+}
+
+bool focus(HWND hwnd) {
+    if (!activate(hwnd)) return false;
+    // SetFocus works only for windows of the calling thread's input queue: share it for a moment.
+    DWORD self = GetCurrentThreadId();
+    DWORD target = GetWindowThreadProcessId(hwnd, nullptr);
+    return waitUntil(
+        [&] {
+            if (focusedWindow(hwnd) == hwnd) return true;
+            if (AttachThreadInput(self, target, TRUE)) {
+                SetFocus(hwnd);
+                AttachThreadInput(self, target, FALSE);
+            }
+            return focusedWindow(hwnd) == hwnd;
+        },
+        2000, 50);
+}
+
+bool pressKey(WORD vk, unsigned modifiers) {
+    static constexpr std::pair<unsigned, WORD> kModifierKeys[] = {
+        {Ctrl, VK_CONTROL}, {Alt, VK_MENU}, {Shift, VK_SHIFT}};
+    std::vector<INPUT> inputs;
+    for (auto [m, key] : kModifierKeys)
+        if (modifiers & m) inputs.push_back(virtualKey(key, false));
+    inputs.push_back(virtualKey(vk, false));
+    inputs.push_back(virtualKey(vk, true));
+    for (auto it = std::rbegin(kModifierKeys); it != std::rend(kModifierKeys); ++it)
+        if (modifiers & it->first) inputs.push_back(virtualKey(it->second, true));
+    return sendInputs(inputs);
+}
+
+bool typeText(HWND hwnd, std::wstring_view s) {
+    if (!focus(hwnd)) return false;
+    std::vector<INPUT> inputs;
+    for (wchar_t c : s) {
+        inputs.push_back(keyInput(0, c, KEYEVENTF_UNICODE));
+        inputs.push_back(keyInput(0, c, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP));
+    }
+    return sendInputs(inputs);
+}
+
+bool clickAt(HWND hwnd, int x, int y) {
+    if (!activate(hwnd)) return false;
+    POINT pt{x, y};
+    ClientToScreen(hwnd, &pt);
+    HWND hit = WindowFromPoint(pt);
+    if (hit != hwnd && !IsChild(hwnd, hit)) return false;
+    // Absolute mouse coordinates run from 0 to 65535 across the primary screen.
+    int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+    LONG dx = MulDiv(pt.x, 65536, w) + 1, dy = MulDiv(pt.y, 65536, h) + 1;
+    std::vector<INPUT> inputs{mouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, dx, dy),
+                              mouseInput(MOUSEEVENTF_LEFTDOWN), mouseInput(MOUSEEVENTF_LEFTUP)};
+    return sendInputs(inputs);
+}
+
+bool click(HWND hwnd) {
+    RECT r{};
+    if (!GetClientRect(hwnd, &r)) return false;
+    return clickAt(hwnd, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
+
+bool menuCommand(HWND hwnd, int id) {
+    return PostMessageW(hwnd, WM_COMMAND, MAKEWPARAM(id, 0), 0) != 0;
+}
+
+// --- Message boxes ------------------------------------------------------------------------------
+
+const wchar_t* iconName(Icon icon) {
+    switch (icon) {
+    case Icon::None:
+        return L"none";
+    case Icon::Error:
+        return L"error";
+    case Icon::Warning:
+        return L"warning";
+    case Icon::Information:
+        return L"information";
+    case Icon::Question:
+        return L"question";
+    case Icon::Other:
+        return L"other";
+    }
+    return L"?";
+}
+
+std::optional<MessageBoxInfo> readMessageBox(HWND hwnd) {
+    if (className(hwnd) != L"#32770") return {};
+    MessageBoxInfo box;
+    box.hwnd = hwnd;
+    box.title = text(hwnd);
+    box.owner = GetWindow(hwnd, GW_OWNER);
+    for (HWND w : descendants(hwnd)) {
+        if (!IsWindowVisible(w)) continue;
+        std::wstring cls = className(w);
+        LONG style = GetWindowLongW(w, GWL_STYLE);
+        if (lstrcmpiW(cls.c_str(), L"Button") == 0) {
+            box.buttons.push_back(withoutMnemonics(text(w)));
+        } else if (lstrcmpiW(cls.c_str(), L"Static") == 0) {
+            if ((style & SS_TYPEMASK) == SS_ICON) {
+                // TODO icon kind
+                box.icon = Icon::Other;
+            } else if (box.text.empty()) {
+                box.text = text(w);
+            }
+        }
+    }
+    return box;
+}
+
+std::optional<MessageBoxInfo> waitMessageBox(DWORD pid, int ms) {
+    HWND found = nullptr;
+    waitUntil(
+        [&] {
+            for (HWND w : findTopWindows(pid)) {
+                if (className(w) == L"#32770") {
+                    found = w;
+                    return true;
+                }
+            }
+            return false;
+        },
+        ms);
+    if (!found) return {};
+    return readMessageBox(found);
+}
+
+bool answer(const MessageBoxInfo& box, std::wstring_view button, int ms) {
+    for (HWND w : descendants(box.hwnd)) {
+        if (lstrcmpiW(className(w).c_str(), L"Button") != 0 ||
+            withoutMnemonics(text(w)) != withoutMnemonics(button))
+            continue;
+        PostMessageW(w, BM_CLICK, 0, 0);
+        return waitUntil([&] { return !IsWindow(box.hwnd) || !IsWindowVisible(box.hwnd); }, ms);
+    }
+    return false;
+}
+
+} // namespace ui

@@ -1,0 +1,118 @@
+// UI driver: starts a real program, finds its windows and controls, types, clicks, presses keys
+// and reads back texts and message boxes, as a user would. Every wait has a timeout.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ui {
+
+// Default wait for anything to appear or change: generous, the machine may be loaded.
+constexpr int kWait = 10000;
+
+// The full path of a program in the directory of the running executable (all programs share bin/).
+std::wstring programPath(std::wstring_view exeName);
+
+// A started program. The destructor kills it if it is still running.
+class App {
+  public:
+    // Starts `exe` with the command line "exe" args. Throws std::runtime_error if it cannot start.
+    explicit App(std::wstring exe, std::wstring_view args = {});
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    DWORD pid() const { return pid_; }
+    HANDLE process() const { return process_; }
+    bool running() const;
+    // The exit code, or nothing if the program is still running after `ms`.
+    std::optional<DWORD> waitExit(int ms = kWait) const;
+    // The first visible top-level window of the process, or null after `ms`.
+    HWND waitMainWindow(int ms = kWait) const;
+    // Posts WM_CLOSE to every visible top-level window of the process.
+    void close() const;
+    // Terminates the process and waits for it to end.
+    void kill() const;
+
+  private:
+    HANDLE process_ = nullptr;
+    DWORD pid_ = 0;
+};
+
+// Polls `done` every `pollMs` until it returns true or `ms` have passed; the last call decides.
+bool waitUntil(const std::function<bool()>& done, int ms = kWait, int pollMs = 20);
+
+// --- Windows and controls ---------------------------------------------------------------------
+
+// Top-level windows of process `pid` in Z order (only the visible ones unless `visibleOnly` is
+// off).
+std::vector<HWND> findTopWindows(DWORD pid, bool visibleOnly = true);
+// The first visible top-level window of `pid` whose title contains `titlePart`, or null after `ms`.
+HWND waitTopWindow(DWORD pid, std::wstring_view titlePart, int ms = kWait);
+// All descendants of `parent`, depth first in Z order.
+std::vector<HWND> descendants(HWND parent);
+// The `index`-th descendant (from 0) whose class name matches `className` and whose text is
+// `text`; an empty className or text matches any. Class names compare without case. Null if none.
+HWND findChild(HWND parent, std::wstring_view className, std::wstring_view text = {},
+               int index = 0);
+// The descendant of `parent` with control id `id`, or null.
+HWND childById(HWND parent, int id);
+std::wstring className(HWND hwnd);
+// The window text by WM_GETTEXT (empty if the window does not answer within a few seconds).
+std::wstring text(HWND hwnd);
+// Sets the window text by WM_SETTEXT; false if the window did not take it.
+bool setText(HWND hwnd, std::wstring_view s);
+// Waits until text(hwnd) == expected; false after `ms`.
+bool waitText(HWND hwnd, std::wstring_view expected, int ms = kWait);
+
+// --- Input (real input through SendInput) -----------------------------------------------------
+
+// Brings the top-level window of `hwnd` to the foreground; true once it is there.
+bool activate(HWND hwnd);
+// Activates the window of `hwnd` and gives `hwnd` the keyboard focus; true once it has it.
+bool focus(HWND hwnd);
+// The window that has the keyboard focus in the thread of `hwnd` (its GUI thread), or null.
+HWND focusedWindow(HWND hwnd);
+
+enum Modifier : unsigned { NoModifier = 0, Shift = 1, Ctrl = 2, Alt = 4 };
+// Presses and releases virtual key `vk` with the modifiers held, into the foreground window.
+bool pressKey(WORD vk, unsigned modifiers = NoModifier);
+// Focuses `hwnd` and types `s` as Unicode keystrokes (KEYEVENTF_UNICODE).
+bool typeText(HWND hwnd, std::wstring_view s);
+// A real left click at client point (x, y) of `hwnd`: activates the window, moves the mouse there,
+// presses and releases the button. False if another window covers that point.
+bool clickAt(HWND hwnd, int x, int y);
+// A real left click at the centre of `hwnd`.
+bool click(HWND hwnd);
+// Posts WM_COMMAND with menu or accelerator id `id` to `hwnd` (does not wait for the handler).
+bool menuCommand(HWND hwnd, int id);
+
+// --- Message boxes ----------------------------------------------------------------------------
+
+enum class Icon { None, Error, Warning, Information, Question, Other };
+
+struct MessageBoxInfo {
+    HWND hwnd = nullptr;
+    std::wstring title;
+    std::wstring text;
+    std::vector<std::wstring> buttons; // captions as shown, mnemonic '&' removed ("Yes", "OK")
+    HWND owner = nullptr;              // GetWindow(GW_OWNER)
+    Icon icon = Icon::None;
+};
+
+// Reads a dialog of class "#32770" as a message box; nothing if `hwnd` is not one.
+std::optional<MessageBoxInfo> readMessageBox(HWND hwnd);
+// The first visible message box (top-level "#32770" window) of process `pid`, or nothing after
+// `ms`.
+std::optional<MessageBoxInfo> waitMessageBox(DWORD pid, int ms = kWait);
+// Presses the box's button with caption `button` ('&' ignored) and waits for the box to close.
+bool answer(const MessageBoxInfo& box, std::wstring_view button, int ms = kWait);
+
+const wchar_t* iconName(Icon icon);
+
+} // namespace ui
