@@ -232,8 +232,9 @@ void fAbout::createControls() {
         args.parent = hwnd_;
         args.id = l.id;
         args.text = text.c_str();
-        // SS_NOTIFY: the link lines report their clicks.
-        args.style = SS_CENTER | (l.underline ? SS_NOTIFY : 0);
+        // SS_NOTIFY: the link lines report their clicks. They stay one line high, so a long
+        // address ends in an ellipsis instead of wrapping out of sight.
+        args.style = SS_CENTER | (l.underline ? SS_NOTIFY | SS_ENDELLIPSIS : 0);
         args.bounds = forms::pixelRect(l.twips, dpi);
         args.font = font;
         forms::createControl(args);
