@@ -1,0 +1,12 @@
+# pendrel's calculation networks as tables (portable): the design calculation, the current
+# regulator and the exact search.
+if(TARGET pendrel_runtime)
+  add_library(pendrel_networks STATIC
+    ${CMAKE_CURRENT_LIST_DIR}/design_network.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/current_regulator.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/exact_search.cpp
+  )
+  target_include_directories(pendrel_networks PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+  target_link_libraries(pendrel_networks PUBLIC pendrel_runtime)
+
+endif()
