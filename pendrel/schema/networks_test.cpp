@@ -1,0 +1,449 @@
+// The three calculation shares built together with stand-ins of the window and platform elements
+// (same role and point names), real core kinds and real MathParse. Every expected text was worked
+// out by hand from the formulas, with each intermediate result passed on as 15 significant digits.
+#include "current_regulator.h"
+#include "design_network.h"
+#include "exact_search.h"
+#include "kinds.h"
+#include "mathparse.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace pendrel {
+namespace {
+
+// What the stand-ins showed, in order: "Label_R2Value=712", "box Warning!: R3 - Out of …".
+using Journal = std::vector<std::string>;
+
+// Edit, ComboBox: the text the user typed or picked.
+class TextInput : public Element {
+  public:
+    TextInput() {
+        addPoint(PointKind::DataOut, "Text");
+        declareSetting("Text", TData::fromText({}));
+    }
+    void applySetting(std::string_view name, const TData& value) override {
+        Element::applySetting(name, value);
+        text = value.toText();
+    }
+    void answer(std::uint16_t, TData& data) override { data = TData::fromText(text); }
+    std::string text;
+};
+
+class RecordingLabel : public Element {
+  public:
+    explicit RecordingLabel(Journal& journal) : journal_(journal) {
+        addPoint(PointKind::EventIn, "doText");
+        addPoint(PointKind::DataOut, "Text");
+        declareSetting("Caption", TData::fromText({}));
+    }
+    void applySetting(std::string_view name, const TData& value) override {
+        Element::applySetting(name, value);
+        caption = value.toText();
+    }
+    void work(std::uint16_t, TData& data) override {
+        caption = data.isNull() ? "Unknow data format" : data.toText();
+        captions.push_back(caption);
+        journal_.push_back(role() + "=" + caption);
+    }
+    void answer(std::uint16_t, TData& data) override { data = TData::fromText(caption); }
+    std::string caption;
+    std::vector<std::string> captions;
+
+  private:
+    Journal& journal_;
+};
+
+class Button : public Element {
+  public:
+    Button() { addPoint(PointKind::EventOut, "onClick"); }
+    void click() { fire(0, TData::null()); }
+};
+
+// ChildPanel_Exact seen from outside: Var1 is the check box state.
+class ExactPanel : public Element {
+  public:
+    ExactPanel() { addPoint(PointKind::DataOut, "Var1"); }
+    void answer(std::uint16_t, TData& data) override { data = TData::fromInt(ticked ? 1 : 0); }
+    bool ticked = false;
+};
+
+// A timer that ticks when the test says so.
+class HandTimer : public Element {
+  public:
+    HandTimer() {
+        addPoint(PointKind::EventIn, "doTimer");
+        addPoint(PointKind::EventOut, "onTimer");
+        addPoint(PointKind::EventOut, "onStop");
+        declareSetting("Interval", intValue(1000));
+        declareSetting("Enable", intValue(0));
+        declareSetting("AutoStop", intValue(0));
+    }
+    void configure(const BuildContext&) override { enabled = setting("Enable").toInt() != 0; }
+    void work(std::uint16_t, TData& data) override {
+        if (!(data.kind == Kind::Int && data.i == 0)) {
+            if (!enabled) ticks_ = 0;
+            enabled = true;
+        } else if (enabled) {
+            enabled = false;
+            fire(1, TData::null());
+        }
+    }
+    // Returns whether the timer was running.
+    bool tick() {
+        if (!enabled) return false;
+        const std::int32_t autoStop = setting("AutoStop").toInt();
+        const bool last = autoStop > 0 && ++ticks_ >= autoStop;
+        enabled = !last;
+        fire(0, TData::null());
+        if (last) fire(1, TData::null());
+        return true;
+    }
+    bool enabled = false;
+
+  private:
+    std::int32_t ticks_ = 0;
+};
+
+// Runs onExecute and onSync at once, on the caller's thread.
+class SyncThread : public Element {
+  public:
+    SyncThread() {
+        addPoint(PointKind::EventIn, "doStart");
+        addPoint(PointKind::EventIn, "doStop");
+        addPoint(PointKind::EventOut, "onExecute");
+        addPoint(PointKind::EventOut, "onSync");
+        declareSetting("Delay", intValue(0));
+        declareSetting("RunOnce", intValue(0));
+        declareSetting("Restart", intValue(0));
+    }
+    void work(std::uint16_t in, TData&) override {
+        if (in != 0) return;
+        ++starts;
+        fire(0, TData::null());
+        fire(1, TData::null());
+    }
+    int starts = 0;
+};
+
+// Records each box and answers OK (1).
+class CountingMessage : public Element {
+  public:
+    explicit CountingMessage(Journal& journal) : journal_(journal) {
+        addPoint(PointKind::EventIn, "doMessage");
+        addPoint(PointKind::EventOut, "onMessage");
+        addPoint(PointKind::DataIn, "Text");
+        addPoint(PointKind::DataIn, "Caption");
+        declareSetting("Buttons", intValue(0));
+        declareSetting("Icon", intValue(0));
+    }
+    void work(std::uint16_t, TData& data) override {
+        ++boxes;
+        journal_.push_back("box " + readText(1, data) + ": " + readText(0, data) + " buttons " +
+                           setting("Buttons").toText() + " icon " + setting("Icon").toText());
+        fire(0, TData::fromInt(1));
+    }
+    int boxes = 0;
+
+  private:
+    Journal& journal_;
+};
+
+// Answers 1 while the test holds down the key named by Key.
+class HeldKeyboard : public Element {
+  public:
+    HeldKeyboard() {
+        addPoint(PointKind::EventIn, "doKey");
+        addPoint(PointKind::EventOut, "onKey");
+        declareSetting("Key", intValue(0));
+    }
+    void work(std::uint16_t, TData&) override {
+        fire(0, TData::fromInt(setting("Key").toInt() == down ? 1 : 0));
+    }
+    std::int32_t down = -1;
+};
+
+// The window elements that the shares link to, as the window shows them at start-up.
+const Schema& windowStandIns() {
+    static const Schema share{
+        {
+            {"Edit_Uout", "Edit", {{"Text", textValue("1.25")}}},
+            {"ComboBox_R1", "ComboBox", {{"Text", textValue("240")}}},
+            {"Edit_Iload", "Edit", {{"Text", textValue("1.5")}}},
+            {"BitBtn_Calc", "BitBtn", {}},
+            {"ChildPanel_Exact", "ExactPanel", {}},
+            {"Label_R2Value", "Label", {{"Caption", textValue("0")}}},
+            {"Label_RloadValue", "Label", {{"Caption", textValue("0")}}},
+            {"Label_IminValue", "Label", {{"Caption", textValue("Label")}}},
+            {"Label_R3Value", "Label", {{"Caption", textValue("0")}}},
+            {"Label_P3Value", "Label", {{"Caption", textValue("0")}}},
+            {"Label_RatingValue", "Label", {}},
+        },
+        {},
+        {},
+        {},
+    };
+    return share;
+}
+
+struct CountingReporter : ParseErrorReporter {
+    int count = 0;
+    void parseError() override { ++count; }
+};
+
+class Networks : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        registerCoreKinds(kinds);
+        registerMathParse(kinds);
+        kinds.add("Edit", [] { return std::make_unique<TextInput>(); });
+        kinds.add("ComboBox", [] { return std::make_unique<TextInput>(); });
+        kinds.add("Label", [this] { return std::make_unique<RecordingLabel>(journal); });
+        kinds.add("BitBtn", [] { return std::make_unique<Button>(); });
+        kinds.add("ExactPanel", [] { return std::make_unique<ExactPanel>(); });
+        kinds.add("Timer", [] { return std::make_unique<HandTimer>(); });
+        kinds.add("Thread", [] { return std::make_unique<SyncThread>(); });
+        kinds.add("Message", [this] { return std::make_unique<CountingMessage>(journal); });
+        kinds.add("Keyboard", [] { return std::make_unique<HeldKeyboard>(); });
+        setParseErrorReporter(&parseErrors);
+        build({&designNetwork(), &currentRegulator(), &exactSearch()});
+    }
+    void TearDown() override {
+        setParseErrorReporter(nullptr);
+        EXPECT_EQ(parseErrors.count, 0) << "every formula of the network parses";
+    }
+
+    void build(std::vector<const Schema*> shares, bool partial = false) {
+        shares.push_back(&windowStandIns());
+        schema = combine(shares);
+        net = Network::build(schema, kinds, {nullptr, partial, {}});
+    }
+
+    void type(std::string_view role, std::string text) { net->get<TextInput>(role).text = text; }
+    void tickBox(bool ticked) { net->get<ExactPanel>("ChildPanel_Exact").ticked = ticked; }
+    void click() { net->get<Button>("BitBtn_Calc").click(); }
+    bool tick(std::string_view timer) { return net->get<HandTimer>(timer).tick(); }
+    RecordingLabel& label(std::string_view role) { return net->get<RecordingLabel>(role); }
+    std::string shown(std::string_view role) { return label(role).caption; }
+    int boxes() { return net->get<CountingMessage>("Message_R3Range").boxes; }
+
+    // One calculation from the window's inputs, then the load-limit tick.
+    void calculate(std::string uout, std::string r1, bool exact) {
+        type("Edit_Uout", std::move(uout));
+        type("ComboBox_R1", std::move(r1));
+        tickBox(exact);
+        click();
+        EXPECT_TRUE(tick("Timer_Limits")) << "the follow-up starts the limits timer";
+    }
+
+    KindRegistry kinds;
+    CountingReporter parseErrors;
+    Journal journal;
+    Schema schema;
+    std::unique_ptr<Network> net;
+};
+
+TEST_F(Networks, StartUpTickShowsZeroLimitsAndStopsTheTimer) {
+    EXPECT_EQ(shown("Label_R2Value"), "0");
+    EXPECT_EQ(shown("Label_IminValue"), "Label");
+    EXPECT_TRUE(tick("Timer_EnterPoll")); // Enter is up: nothing happens
+    EXPECT_TRUE(journal.empty());
+
+    EXPECT_TRUE(tick("Timer_Limits"));
+    EXPECT_EQ(journal, (Journal{"Label_RloadValue=0", "Label_IminValue=0"}));
+    EXPECT_FALSE(tick("Timer_Limits"));
+    EXPECT_TRUE(tick("Timer_EnterPoll"));
+}
+
+// R2 after the click; Rload and Imin after the tick.
+struct DesignCase {
+    const char* uout;
+    const char* r1;
+    const char* r2;
+    const char* rload;
+    const char* imin;
+};
+
+TEST_F(Networks, DirectCalculation) {
+    const DesignCase cases[] = {
+        {"5", "240", "712", "1053", "4.74833808167141"},
+        {"12", "240", "2041", "2532", "4.739336492891"},
+        {"12", "1000", "8194", "1380", "8.69565217391304"},
+        {"1.25", "240", "0", "261", "4.78927203065134"}, // the inputs at start-up
+        {"5 V", "240", "712", "1053", "4.74833808167141"},
+        {"1,5", "240", "2610", "3167", "4.73634354278497"},    // reads as 15
+        {"", "240", "-237", "0", "0"},                         // Uout 0: Irest 10, Rload 0
+        {"5", "", "0", "500", "10"},                           // the empty R1 entry
+        {"4.375", "500", "1220", "587", "7.45315161839864"},   // 1220.5 goes to the even 1220
+        {"10.625", "500", "3662", "1427", "7.44569025928521"}, // 3661.5 goes to 3662
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("Uout \"") + c.uout + "\", R1 \"" + c.r1 + "\"");
+        calculate(c.uout, c.r1, false);
+        EXPECT_EQ(shown("Label_R2Value"), c.r2);
+        EXPECT_EQ(shown("Label_RloadValue"), c.rload);
+        EXPECT_EQ(shown("Label_IminValue"), c.imin);
+    }
+    EXPECT_EQ(net->get<SyncThread>("Thread_Search").starts, 0);
+}
+
+TEST_F(Networks, ExactSearchCountsUpFromTwoEveryTime) {
+    // One network for all rows: each search starts at 2 after the one before.
+    const DesignCase cases[] = {
+        {"5", "240", "712", "1053", "4.74833808167141"},
+        {"12", "240", "2040", "2533", "4.73746545598105"},  // 2041 directly
+        {"12", "1000", "8264", "1379", "8.70195794053662"}, // 8194 directly
+        {"1.25", "240", "2", "259", "4.82625482625483"},    // 2 already exceeds 1.25 V
+        {"", "240", "2", "0", "0"},                         // Uout 0: the first candidate
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("Uout \"") + c.uout + "\", R1 \"" + c.r1 + "\"");
+        auto& r2 = label("Label_R2Value").captions;
+        r2.clear();
+        calculate(c.uout, c.r1, true);
+        const int last = std::stoi(c.r2);
+        ASSERT_EQ(r2.size(), static_cast<std::size_t>(last - 1));
+        for (int k = 2; k <= last; ++k)
+            ASSERT_EQ(r2[k - 2], std::to_string(k));
+        EXPECT_EQ(shown("Label_RloadValue"), c.rload);
+        EXPECT_EQ(shown("Label_IminValue"), c.imin);
+    }
+}
+
+TEST_F(Networks, FailedSearchLeavesOneAndTheNextSearchStartsAtTwo) {
+    tick("Timer_Limits"); // start-up
+    journal.clear();
+    // R1 empty: the model reaches at most 1.253 + 0.0000475 × 100000 = 6.003 V.
+    type("Edit_Uout", "10");
+    type("ComboBox_R1", "");
+    tickBox(true);
+    click();
+    auto& r2 = label("Label_R2Value").captions;
+    ASSERT_EQ(r2.size(), 100000u);
+    EXPECT_EQ(r2.front(), "2");
+    EXPECT_EQ(r2[99998], "100000");
+    EXPECT_EQ(r2.back(), "1");
+    EXPECT_EQ(journal.size(), r2.size()) << "no other label and no box";
+    EXPECT_FALSE(tick("Timer_Limits")) << "the start-up tick has passed and nothing restarted it";
+
+    r2.clear();
+    calculate("5", "240", true);
+    EXPECT_EQ(r2.front(), "2");
+    EXPECT_EQ(shown("Label_R2Value"), "712");
+
+    // A direct calculation in between rewinds the counter too.
+    calculate("5", "240", false);
+    r2.clear();
+    calculate("1.25", "240", true);
+    EXPECT_EQ(r2, (std::vector<std::string>{"2"}));
+    EXPECT_EQ(net->get<SyncThread>("Thread_Search").starts, 3);
+}
+
+struct RegulatorCase {
+    const char* iload;
+    const char* r3;
+    const char* p3;
+    const char* rating;
+    bool warning;
+};
+
+TEST_F(Networks, CurrentRegulator) {
+    const RegulatorCase cases[] = {
+        {"1.5", "0.833333333333333", "1.875", "3", false},
+        {"0.5", "2.5", "0.625", "1", false},
+        {"0.1", "12.5", "0.125", "0.25", false},
+        {"0.01", "125", "0.0125", "0.125", false}, // R3 exactly 125
+        {"0.0099999", "125.0012500125", "0.012499875", "0.125", true},
+        {"2", "0.625", "2.5", "3", true},
+        {"0.005", "250", "0.00625", "0.125", true},
+        {"1.5625", "0.8", "1.953125", "3", false}, // R3 exactly 0.8
+        {"1.5626", "0.79994880327659", "1.95325", "3", true},
+        {"1.12", "1.11607142857143", "1.4", "2", false},                      // N exactly 2
+        {"0.560000000000001", "2.23214285714285", "0.7", "1", false},         // N exactly 1
+        {"0.56", "2.23214285714286", "0.700000000000001", "2", false},        // N just above 1
+        {"0.0700000000000001", "17.8571428571428", "0.0875", "0.125", false}, // N 0.125
+        {"0.07", "17.8571428571429", "0.0875000000000002", "0.25", false},    // N above 0.125
+        {"10", "0.125", "12.5", "3", true},
+        {"", "0", "0", "0.125", true},
+        {"-1", "-1.25", "-1.25", "0.125", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("Iload \"") + c.iload + "\"");
+        type("Edit_Iload", c.iload);
+        const int before = boxes();
+        calculate("5", "240", false);
+        EXPECT_EQ(shown("Label_R3Value"), c.r3);
+        EXPECT_EQ(shown("Label_P3Value"), c.p3);
+        EXPECT_EQ(shown("Label_RatingValue"), c.rating);
+        EXPECT_EQ(boxes() - before, c.warning ? 1 : 0);
+    }
+}
+
+TEST_F(Networks, FollowUpWritesLabelsBeforeTheWarningAndLimitsOnTheTick) {
+    type("Edit_Iload", "2");
+    type("Edit_Uout", "5");
+    click();
+    const Journal followUp{
+        "Label_R2Value=712",
+        "Label_R3Value=0.625",
+        "Label_P3Value=2.5",
+        "Label_RatingValue=3",
+        "box Warning!: R3 - Out of range (0.8<R3<125) buttons 0 icon 5",
+    };
+    EXPECT_EQ(journal, followUp);
+    tick("Timer_Limits");
+    Journal all = followUp;
+    all.insert(all.end(), {"Label_RloadValue=1053", "Label_IminValue=4.74833808167141"});
+    EXPECT_EQ(journal, all);
+
+    // The same through the search: candidates first, then the same follow-up.
+    journal.clear();
+    tickBox(true);
+    click();
+    ASSERT_EQ(journal.size(), 711u + 4u);
+    EXPECT_EQ(journal.front(), "Label_R2Value=2");
+    EXPECT_EQ(Journal(journal.end() - 5, journal.end()), followUp);
+}
+
+TEST_F(Networks, EnterHeldDownCalculatesAtEveryPoll) {
+    type("Edit_Uout", "5");
+    auto& keyboard = net->get<HeldKeyboard>("Keyboard_Enter");
+    keyboard.down = 32; // Space is not Enter
+    tick("Timer_EnterPoll");
+    EXPECT_TRUE(journal.empty());
+
+    keyboard.down = 13;
+    tick("Timer_EnterPoll");
+    tick("Timer_EnterPoll");
+    EXPECT_EQ(label("Label_R2Value").captions, (std::vector<std::string>{"712", "712"}));
+    EXPECT_EQ(label("Label_R3Value").captions.size(), 2u);
+}
+
+TEST_F(Networks, SecondCalculationWithinTheIntervalGivesOneTick) {
+    tick("Timer_Limits"); // start-up
+    journal.clear();
+    type("Edit_Uout", "5");
+    click();
+    type("Edit_Uout", "12");
+    click();
+    EXPECT_TRUE(tick("Timer_Limits"));
+    EXPECT_FALSE(tick("Timer_Limits"));
+    EXPECT_EQ(label("Label_RloadValue").captions, (std::vector<std::string>{"0", "2532"}));
+    EXPECT_EQ(label("Label_IminValue").captions, (std::vector<std::string>{"0", "4.739336492891"}));
+}
+
+TEST_F(Networks, DesignShareWorksWithoutTheOtherTwo) {
+    build({&designNetwork()}, true);
+    type("Edit_Uout", "5");
+    click();
+    EXPECT_TRUE(tick("Timer_Limits"));
+    EXPECT_EQ(journal, (Journal{"Label_R2Value=712", "Label_RloadValue=1053",
+                                "Label_IminValue=4.74833808167141"}));
+}
+
+} // namespace
+} // namespace pendrel
