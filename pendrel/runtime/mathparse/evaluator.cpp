@@ -308,39 +308,46 @@ struct Parser {
     }
 };
 
+// Writes the text of values[k-1] over every "%k", k = 1, 2, ... in order; each search goes on
+// after the text it inserted.
+void substitute(std::string& text, std::string& scratch, std::span<const double> values) {
+    char pattern[24] = {'%'};
+    for (std::size_t k = 1; k <= values.size(); ++k) {
+        const auto end = std::to_chars(pattern + 1, pattern + sizeof pattern, k).ptr;
+        const std::string_view placeholder(pattern, static_cast<std::size_t>(end - pattern));
+        std::size_t at = text.find(placeholder);
+        if (at == std::string::npos) continue;
+        const std::string value = realToText(values[k - 1]);
+        scratch.clear();
+        std::size_t from = 0;
+        for (; at != std::string::npos; at = text.find(placeholder, from)) {
+            scratch.append(text, from, at - from).append(value);
+            from = at + placeholder.size();
+        }
+        scratch.append(text, from);
+        text.swap(scratch);
+    }
+}
+
 } // namespace
 
 void setParseErrorReporter(ParseErrorReporter* r) {
     reporter.store(r, std::memory_order_release);
 }
 
-void Evaluator::substitute(std::span<const double> values) {
-    char pattern[24] = {'%'};
-    for (std::size_t k = 1; k <= values.size(); ++k) {
-        const auto end = std::to_chars(pattern + 1, pattern + sizeof pattern, k).ptr;
-        const std::string_view placeholder(pattern, static_cast<std::size_t>(end - pattern));
-        std::size_t at = work_.find(placeholder);
-        if (at == std::string::npos) continue;
-        const std::string value = realToText(values[k - 1]);
-        scratch_.clear();
-        std::size_t from = 0;
-        for (; at != std::string::npos; at = work_.find(placeholder, from)) {
-            scratch_.append(work_, from, at - from).append(value);
-            from = at + placeholder.size();
-        }
-        scratch_.append(work_, from);
-        work_.swap(scratch_);
-    }
-}
-
 double Evaluator::calculate(std::string_view formula, std::span<const double> values) {
-    work_.assign(formula);
-    substitute(values);
-    if (work_.size() > maxFormulaLength) work_.resize(maxFormulaLength);
-    work_.push_back(endMark);
-    Parser parser(work_.data());
+    // The buffers are taken out while in use: an evaluation started while this one waits in a
+    // parse-error box (its modal loop runs timers) works on buffers of its own.
+    std::string text = std::move(work_), scratch = std::move(scratch_);
+    text.assign(formula);
+    substitute(text, scratch, values);
+    if (text.size() > maxFormulaLength) text.resize(maxFormulaLength);
+    text.push_back(endMark);
+    Parser parser(text.data());
     parser.next();
     const Value r = parser.sum();
+    work_ = std::move(text);
+    scratch_ = std::move(scratch);
     return r.ok && !parser.failed ? r.value : 0;
 }
 

@@ -24,8 +24,8 @@ inline constexpr std::size_t maxFormulaLength = 65534;
 // Groups and function calls nested deeper than this fail the whole evaluation.
 inline constexpr int maxNestingDepth = 256;
 
-// Evaluates formulas; keeps its buffers between calls, so one evaluator must not be used by two
-// threads at once.
+// Evaluates formulas. One evaluator must not be used by two threads at once; an evaluation started
+// from inside a parse-error report (on the same thread) is safe.
 class Evaluator {
   public:
     // Writes the text of values[k-1] over every "%k" (k = 1, 2, ... in order), then evaluates.
@@ -35,9 +35,7 @@ class Evaluator {
     double evaluate(std::string_view formula) { return calculate(formula, {}); }
 
   private:
-    void substitute(std::span<const double> values);
-
-    std::string work_, scratch_;
+    std::string work_, scratch_; // kept between evaluations to save allocations
 };
 
 } // namespace pendrel

@@ -247,6 +247,25 @@ TEST_F(EvaluatorTest, LongTextIsCut) {
     });
 }
 
+// The program's box runs a modal loop, whose timers may start another evaluation on the same
+// evaluator before the box returns; both must come out right.
+TEST_F(EvaluatorTest, EvaluationFromInsideTheReport) {
+    struct Reentering : ParseErrorReporter {
+        Evaluator* evaluator = nullptr;
+        int calls = 0;
+        std::vector<double> inner;
+        void parseError() override {
+            if (++calls > 3) return;
+            inner.push_back(evaluator->calculate(std::string(5000, ' ') + "%1*2+y", {{21}}));
+        }
+    } reentering;
+    reentering.evaluator = &evaluator;
+    setParseErrorReporter(&reentering);
+    EXPECT_EQ(evaluator.calculate("x+(%1+%1)*10", {{1}}), 20);
+    EXPECT_EQ(reentering.inner, (std::vector<double>{0, 0, 0}));
+    EXPECT_EQ(evaluator.calculate("%1*2", {{4}}), 8);
+}
+
 TEST_F(EvaluatorTest, NoReporterIsSilent) {
     setParseErrorReporter(nullptr);
     EXPECT_EQ(evaluator.calculate("x+2", {}), 2);
