@@ -270,10 +270,10 @@ struct DesignCase {
 
 TEST_F(Networks, DirectCalculation) {
     const DesignCase cases[] = {
+        {"1.25", "240", "0", "261", "4.78927203065134"}, // a press right after start-up
         {"5", "240", "712", "1053", "4.74833808167141"},
         {"12", "240", "2041", "2532", "4.739336492891"},
         {"12", "1000", "8194", "1380", "8.69565217391304"},
-        {"1.25", "240", "0", "261", "4.78927203065134"}, // the inputs at start-up
         {"5 V", "240", "712", "1053", "4.74833808167141"},
         {"1,5", "240", "2610", "3167", "4.73634354278497"},    // reads as 15
         {"", "240", "-237", "0", "0"},                         // Uout 0: Irest 10, Rload 0
@@ -335,7 +335,11 @@ TEST_F(Networks, FailedSearchLeavesOneAndTheNextSearchStartsAtTwo) {
     EXPECT_EQ(r2.front(), "2");
     EXPECT_EQ(shown("Label_R2Value"), "712");
 
-    // A direct calculation in between rewinds the counter too.
+    // A direct calculation rewinds a counter left part-way, as by a search that it interrupts.
+    for (int step = 0; step < 3; ++step) {
+        TData none;
+        net->at("Counter_R2").work(Counter::doNext, none);
+    }
     calculate("5", "240", false);
     r2.clear();
     calculate("1.25", "240", true);
