@@ -81,7 +81,7 @@ std::string utf8ToCp1251(std::string_view utf8) {
                                    : lead >= 0xE0 ? 3
                                    : lead >= 0xC0 ? 2
                                                   : 0;
-        char32_t c = length == 1 ? lead : lead & (0x3F >> length);
+        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
         std::size_t k = 1;
         for (; length > 1 && k < length && n + k < utf8.size(); ++k) {
             const auto next = static_cast<unsigned char>(utf8[n + k]);

@@ -1,1 +1,234 @@
+#include "codepage.h"
+#include "tdata.h"
+
 #include <gtest/gtest.h>
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <random>
+
+using namespace pendrel;
+
+namespace {
+
+const double nan = std::numeric_limits<double>::quiet_NaN();
+const double inf = std::numeric_limits<double>::infinity();
+const std::string largestText = "179769313486232" + std::string(294, '0');
+
+TEST(TextToInt, SignAndLeadingDigitsOnly) {
+    const struct {
+        const char* text;
+        std::int32_t expected;
+    } cases[] = {
+        {"5", 5},
+        {"-5", -5},
+        {"+7", 7},
+        {" 5", 0}, // no blank is skipped
+        {"12abc", 12},
+        {"1.9", 1},
+        {"", 0},
+        {"-", 0},
+        {"--5", 0},
+        {"abc", 0},
+        {"007", 7},
+        {"2147483647", INT_MAX},
+        {"-2147483648", INT_MIN},
+        {"2147483648", INT_MIN}, // wraps modulo 2^32
+        {"4294967297", 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(textToInt(c.text), c.expected) << '"' << c.text << '"';
+}
+
+TEST(TextToReal, LenientRule) {
+    const struct {
+        const char* text;
+        double expected;
+    } cases[] = {
+        {"1,5", 15},
+        {"12 V", 12},
+        {"5-3", 53},
+        {"-5", -5},
+        {"--5", -5},
+        {" -5", 5}, // a minus counts only as the very first character
+        {"+5", 5},
+        {"1.5.7", 1.5},
+        {"0.8", 0.8},
+        {".5", 0.5},
+        {"-.5", -0.5},
+        {"5.", 5},
+        {"1e3", 1000},
+        {"1E-2", 0.01},
+        {"1e", 1},
+        {"1e+2", 100},
+        {"1e 2", 1}, // the exponent is read as integer: a blank gives 0
+        {"2.5e1x", 25},
+        {"1e2e3", 100},
+        {"100e-2", 1},
+        {"0.0001e4", 1},
+        {"", 0},
+        {"abc", 0},
+        {"-", 0},
+        {"0.000", 0},
+        {"1.2345678901234567890", 1.2345678901234567890},
+        {"0.1", 0.1},
+        {"1e23", 1e23},
+        {"9007199254740993", 9007199254740992.0}, // halfway: to even
+        {"123456789012345678901234567890", 123456789012345678901234567890.0},
+        {"8.9e-5", 8.9e-5},
+        {"1.7976931348623157e308", DBL_MAX},
+        {"4.9e-324", 4.9e-324},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(textToReal(c.text), c.expected) << '"' << c.text << '"';
+}
+
+TEST(TextToReal, NeverNaNOrInfinity) {
+    const struct {
+        const char* text;
+        double expected;
+    } cases[] = {
+        {"1e400", DBL_MAX},  {"-1e400", -DBL_MAX}, {"1.8e308", DBL_MAX}, {"1e2147483647", DBL_MAX},
+        {"1e-400", 0},       {"-1e-400", 0},       {"1e-2147483648", 0}, {"0e999999", 0},
+        {"1e4294967296", 1}, // the exponent wraps as an integer does
+    };
+    for (const auto& c : cases) {
+        const double v = textToReal(c.text);
+        EXPECT_EQ(v, c.expected) << '"' << c.text << '"';
+        EXPECT_FALSE(std::signbit(v) && v == 0) << '"' << c.text << "\" gives -0";
+    }
+    EXPECT_FALSE(std::signbit(textToReal("-0")));
+    // Many digits are still read exactly.
+    EXPECT_EQ(textToReal("0." + std::string(5000, '0') + "1e5001"), 1.0);
+    EXPECT_EQ(textToReal(std::string(400, '9')), DBL_MAX);
+}
+
+TEST(RealToText, FifteenDigitsPlainDecimal) {
+    const struct {
+        double value;
+        std::string expected;
+    } cases[] = {
+        {0.8, "0.8"},
+        {1.0 / 3, "0.333333333333333"},
+        {2.0 / 3, "0.666666666666667"},
+        {1e20, "100000000000000000000"},
+        {0.0, "0"},
+        {-0.0, "0"},
+        {-1.5, "-1.5"},
+        {123, "123"},
+        {1e-5, "0.00001"},
+        {-0.00125, "-0.00125"},
+        {0.1 + 0.2, "0.3"},
+        {1.25 / 1.5, "0.833333333333333"},
+        {711.84384, "711.84384"},
+        {1000000000000005.0, "1000000000000000"}, // exact halves go to the even digit
+        {1000000000000015.0, "1000000000000020"},
+        {1000000000000025.0, "1000000000000020"},
+        {-1000000000000035.0, "-1000000000000040"},
+        {999999999999999.9, "1000000000000000"},
+        {123456789012345678.0, "123456789012346000"},
+        {INT_MIN, "-2147483648"},
+        {5e-324, "0." + std::string(323, '0') + "494065645841247"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(realToText(c.value), c.expected) << c.value;
+    EXPECT_EQ(realToText(DBL_MAX), largestText);
+    EXPECT_EQ(realToText(inf), largestText);
+    EXPECT_EQ(realToText(-inf), "-" + largestText);
+    EXPECT_EQ(realToText(nan), "0");
+}
+
+#ifdef __GLIBC__
+// glibc's printf and strtod are exact: an independent reference for both directions.
+TEST(RealText, CrossCheckAgainstTheCLibrary) {
+    std::mt19937_64 random(1);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-40, 40);
+    for (int n = 0; n < 20000; ++n) {
+        const double v = (n % 2 ? -1 : 1) * mantissa(random) * std::pow(10.0, exponent(random));
+        char reference[64];
+        std::snprintf(reference, sizeof reference, "%.14e", v);
+        const std::string text = realToText(v);
+        ASSERT_EQ(text.find_first_of("eE"), std::string::npos) << text;
+        if (text.find('.') != std::string::npos) {
+            ASSERT_NE(text.back(), '0') << text;
+        }
+        ASSERT_EQ(textToReal(text), std::strtod(reference, nullptr)) << text << " " << reference;
+    }
+    std::uniform_int_distribution<int> digit(0, 9), length(1, 30), exp10(-330, 330);
+    for (int n = 0; n < 20000; ++n) {
+        std::string text = std::to_string(digit(random));
+        for (int k = length(random); k > 0; --k)
+            text += static_cast<char>('0' + digit(random));
+        text.insert(1, ".");
+        text += "e" + std::to_string(exp10(random));
+        double reference = std::strtod(text.c_str(), nullptr);
+        if (std::isinf(reference)) reference = DBL_MAX;
+        ASSERT_EQ(textToReal(text), reference) << text;
+    }
+}
+#endif
+
+TEST(TData, Conversions) {
+    const struct {
+        TData value;
+        std::int32_t asInt;
+        double asReal;
+        std::string asText;
+        bool isTrue;
+    } cases[] = {
+        {TData::null(), 0, 0, "", true},
+        {TData::fromInt(0), 0, 0, "0", false},
+        {TData::fromInt(-42), -42, -42, "-42", true},
+        {TData::fromReal(0.0), 0, 0, "0", true},
+        {TData::fromReal(2.5), 2, 2.5, "2.5", true},
+        {TData::fromReal(3.5), 4, 3.5, "3.5", true},
+        {TData::fromReal(-2.5), -2, -2.5, "-2.5", true},
+        {TData::fromReal(-0.5), 0, -0.5, "-0.5", true},
+        {TData::fromReal(711.84384), 712, 711.84384, "711.84384", true},
+        {TData::fromReal(2147483648.0), INT_MIN, 2147483648.0, "2147483648", true},
+        {TData::fromReal(4294967298.4), 2, 4294967298.4, "4294967298.4", true},
+        {TData::fromReal(-4294967297.0), -1, -4294967297.0, "-4294967297", true},
+        {TData::fromReal(1e300), 0, 1e300, "1" + std::string(300, '0'), true},
+        {TData::fromText(""), 0, 0, "", true},
+        {TData::fromText("0"), 0, 0, "0", true},
+        {TData::fromText("12 V"), 12, 12, "12 V", true},
+        {TData::fromText("1,5"), 1, 15, "1,5", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value.toText());
+        EXPECT_EQ(c.value.toInt(), c.asInt);
+        EXPECT_EQ(c.value.toReal(), c.asReal);
+        EXPECT_EQ(c.value.toText(), c.asText);
+        EXPECT_EQ(c.value.isTrue(), c.isTrue);
+    }
+    EXPECT_EQ(TData::fromReal(nan).toInt(), 0);
+    EXPECT_EQ(TData::fromReal(inf).toInt(), 0);
+    EXPECT_EQ(TData::fromReal(-inf).toInt(), 0);
+}
+
+TEST(CodePage, Windows1251) {
+    // Every byte survives the round trip through wide text.
+    std::string all;
+    for (int b = 1; b < 256; ++b)
+        all += static_cast<char>(b);
+    EXPECT_EQ(wideToCp1251(cp1251ToWide(all)), all);
+    EXPECT_EQ(cp1251ToUtf8(utf8ToCp1251("Точний результат (slow)")), "Точний результат (slow)");
+
+    EXPECT_EQ(cp1251ToWide("R\xED \xB3\xBF\xBA\xB4 \x88\xB9"), L"Rн іїєґ €№");
+    EXPECT_EQ(utf8ToCp1251("Iн мA"), "I\xED \xEC"
+                                     "A");
+    EXPECT_EQ(wideToCp1251(L"a\u4E2Db\u00E9"), "a?b?");
+    EXPECT_EQ(wideToCp1251(std::wstring{L'x', wchar_t(0xD83D), wchar_t(0xDE00), L'y'}), "x?y");
+    EXPECT_EQ(utf8ToCp1251("a\xFF"
+                           "b\xD0"),
+              "a?b?"); // stray and cut-off sequences
+    EXPECT_EQ(utf8ToCp1251("\xF0\x9F\x98\x80!"), "?!");
+    EXPECT_EQ(textValue("Вт"), TData::fromText("\xC2\xF2"));
+}
+
+} // namespace
