@@ -212,18 +212,13 @@ struct Parser {
     // product: power, then any number of ("*" | "/" | "div" | "mod") power
     Value product() {
         Value r = power();
-        for (;;) {
-            char op;
-            if (isSign('*') || isSign('/'))
-                op = tokenText[0];
-            else if (isName("div") || isName("mod"))
-                op = tokenText[0];
-            else
-                return r;
+        while (isSign('*') || isSign('/') || isName("div") || isName("mod")) {
+            const char op = tokenText[0]; // '*', '/', 'd' or 'm'
             next();
             const Value b = power();
             r = {checked(multiply(op, r.value, b.value)), b.ok};
         }
+        return r;
     }
 
     double multiply(char op, double a, double b) {
