@@ -1,0 +1,249 @@
+#include "control.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include <commctrl.h>
+
+#include "guithread.h"
+
+namespace pendrel::win {
+
+namespace {
+
+constexpr UINT_PTR kSubclassId = 0x50;
+const wchar_t kTooltipProp[] = L"PendrelTooltip";
+const wchar_t kControlProp[] = L"PendrelControl";
+
+// The window's single tooltip control, made when the first control with a hint appears.
+HWND tooltipOf(HWND root) {
+    auto tip = static_cast<HWND>(GetPropW(root, kTooltipProp));
+    if (tip) return tip;
+    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&icc);
+    tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
+                          CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, root, nullptr,
+                          GetModuleHandleW(nullptr), nullptr);
+    SetPropW(root, kTooltipProp, tip);
+    return tip;
+}
+
+} // namespace
+
+COLORREF resolveColour(std::int32_t colour) {
+    auto bits = static_cast<std::uint32_t>(colour);
+    if (bits & 0x80000000u) return GetSysColor(static_cast<int>(bits & 0xFF));
+    return bits & 0xFFFFFF;
+}
+
+HFONT createFont(const FontSpec& spec) {
+    LOGFONTW lf{};
+    // Positive: the character cell height; negative: the character height.
+    lf.lfHeight = spec.characterHeight > 0 ? -spec.characterHeight : spec.size + 6;
+    lf.lfWeight = (spec.style & kBold) ? FW_BOLD : FW_NORMAL;
+    lf.lfItalic = (spec.style & kItalic) ? TRUE : FALSE;
+    lf.lfUnderline = (spec.style & kUnderline) ? TRUE : FALSE;
+    lf.lfStrikeOut = (spec.style & kStrikeOut) ? TRUE : FALSE;
+    // The texts are Windows-1251: ask for a face that has the Cyrillic letters.
+    lf.lfCharSet = RUSSIAN_CHARSET;
+    lf.lfOutPrecision = OUT_DEFAULT_PRECIS;
+    lf.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+    lf.lfQuality = DEFAULT_QUALITY;
+    lf.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
+    lstrcpynW(lf.lfFaceName, spec.name.c_str(), LF_FACESIZE);
+    return CreateFontIndirectW(&lf);
+}
+
+Control::~Control() {
+    if (hwnd_) {
+        RemoveWindowSubclass(hwnd_, subclassProc, kSubclassId);
+        RemovePropW(hwnd_, kControlProp);
+        DestroyWindow(hwnd_);
+    }
+    if (font_) DeleteObject(font_);
+    if (brush_) DeleteObject(brush_);
+}
+
+Control* Control::from(HWND hwnd) {
+    return hwnd ? static_cast<Control*>(GetPropW(hwnd, kControlProp)) : nullptr;
+}
+
+HWND Control::create(const wchar_t* className, DWORD style, DWORD exStyle, const CreateArgs& args) {
+    static int nextId = 100;
+    if (args.parent) style |= WS_CHILD | WS_CLIPSIBLINGS;
+    if (args.visible) style |= WS_VISIBLE;
+    auto menu = args.parent ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextId++)) : nullptr;
+    hwnd_ = CreateWindowExW(exStyle, className, L"", style, args.left, args.top, args.width,
+                            args.height, args.parent, menu, GetModuleHandleW(nullptr), nullptr);
+    if (!hwnd_) return nullptr;
+    SetWindowSubclass(hwnd_, subclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+    SetPropW(hwnd_, kControlProp, this);
+    tabPosition_ = args.tabPosition;
+    colour_ = resolveColour(args.colour);
+    textColour_ = resolveColour(args.font.colour);
+    font_ = createFont(args.font);
+    SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    SetWindowTextW(hwnd_, args.text.c_str());
+    if (!args.hint.empty()) addHint(args.hint);
+    onContentChanged();
+    return hwnd_;
+}
+
+void Control::addHint(const std::wstring& hint) {
+    HWND root = GetAncestor(hwnd_, GA_ROOT);
+    TOOLINFOW ti{};
+    ti.cbSize = TTTOOLINFOW_V2_SIZE;
+    ti.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    ti.hwnd = GetParent(hwnd_) ? GetParent(hwnd_) : hwnd_;
+    ti.uId = reinterpret_cast<UINT_PTR>(hwnd_);
+    ti.lpszText = const_cast<wchar_t*>(hint.c_str());
+    SendMessageW(tooltipOf(root), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
+}
+
+std::wstring Control::text() const {
+    std::wstring s;
+    GuiThread::run([&] {
+        s.resize(static_cast<size_t>(GetWindowTextLengthW(hwnd_)) + 1);
+        s.resize(static_cast<size_t>(GetWindowTextW(hwnd_, s.data(), static_cast<int>(s.size()))));
+    });
+    return s;
+}
+
+void Control::setText(const std::wstring& text) {
+    GuiThread::run([&] {
+        SetWindowTextW(hwnd_, text.c_str());
+        onContentChanged();
+    });
+}
+
+void Control::setFont(const FontSpec& spec) {
+    GuiThread::run([&] {
+        HFONT old = std::exchange(font_, createFont(spec));
+        textColour_ = resolveColour(spec.colour);
+        SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+        if (old) DeleteObject(old);
+        onContentChanged();
+    });
+}
+
+void Control::setColour(std::int32_t colour) {
+    GuiThread::run([&] {
+        colour_ = resolveColour(colour);
+        if (brush_) DeleteObject(std::exchange(brush_, nullptr));
+        InvalidateRect(hwnd_, nullptr, TRUE);
+    });
+}
+
+void Control::setVisible(bool visible) {
+    GuiThread::run([&] { ShowWindow(hwnd_, visible ? SW_SHOW : SW_HIDE); });
+}
+
+HBRUSH Control::brush() {
+    if (!brush_) brush_ = CreateSolidBrush(colour_);
+    return brush_;
+}
+
+HBRUSH Control::onCtlColor(HDC dc) {
+    SetTextColor(dc, textColour_);
+    SetBkColor(dc, colour_);
+    return brush();
+}
+
+bool Control::reflect(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+    switch (msg) {
+    case WM_COMMAND:
+        if (Control* c = from(reinterpret_cast<HWND>(lp))) {
+            c->onCommand(HIWORD(wp));
+            result = 0;
+            return true;
+        }
+        return false;
+    case WM_DRAWITEM: {
+        const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lp);
+        if (Control* c = from(item.hwndItem)) {
+            c->onDrawItem(item);
+            result = TRUE;
+            return true;
+        }
+        return false;
+    }
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORLISTBOX:
+        if (Control* c = from(reinterpret_cast<HWND>(lp))) {
+            result = reinterpret_cast<LRESULT>(c->onCtlColor(reinterpret_cast<HDC>(wp)));
+            return result != 0;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+LRESULT Control::wndProc(UINT msg, WPARAM wp, LPARAM lp) {
+    LRESULT result = 0;
+    if (reflect(msg, wp, lp, result)) return result;
+    if (msg == WM_SIZE) {
+        for (HWND c = GetWindow(hwnd_, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+            if (Control* child = from(c)) child->onParentResized(LOWORD(lp));
+    }
+    return defaultProc(msg, wp, lp);
+}
+
+LRESULT Control::defaultProc(UINT msg, WPARAM wp, LPARAM lp) {
+    return DefSubclassProc(hwnd_, msg, wp, lp);
+}
+
+LRESULT CALLBACK Control::subclassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR,
+                                       DWORD_PTR self) {
+    auto* control = reinterpret_cast<Control*>(self);
+    if (msg == WM_NCDESTROY) {
+        RemoveWindowSubclass(hwnd, subclassProc, kSubclassId);
+        RemovePropW(hwnd, kControlProp);
+        control->hwnd_ = nullptr;
+        return DefSubclassProc(hwnd, msg, wp, lp);
+    }
+    return control->wndProc(msg, wp, lp);
+}
+
+namespace {
+using TabStops = std::vector<std::pair<int, HWND>>;
+
+BOOL CALLBACK addTabStop(HWND hwnd, LPARAM stops) {
+    Control* c = Control::from(hwnd);
+    if (c && c->tabPosition() > 0 && IsWindowVisible(hwnd) && IsWindowEnabled(hwnd))
+        reinterpret_cast<TabStops*>(stops)->emplace_back(c->tabPosition(), hwnd);
+    return TRUE;
+}
+} // namespace
+
+void moveFocus(HWND root, bool forward) {
+    TabStops stops;
+    EnumChildWindows(root, addTabStop, reinterpret_cast<LPARAM>(&stops));
+    if (stops.empty()) return;
+    std::stable_sort(stops.begin(), stops.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    HWND focus = GetFocus();
+    auto it = std::find_if(stops.begin(), stops.end(), [&](const auto& s) {
+        return s.second == focus || IsChild(s.second, focus);
+    });
+    size_t n = stops.size(), next;
+    if (it == stops.end())
+        next = forward ? 0 : n - 1;
+    else
+        next = (static_cast<size_t>(it - stops.begin()) + (forward ? 1 : n - 1)) % n;
+    SetFocus(stops[next].second);
+}
+
+std::int32_t handleToInt(HWND hwnd) {
+    // Window handles carry 32 significant bits on 64-bit Windows too.
+    return static_cast<std::int32_t>(reinterpret_cast<INT_PTR>(hwnd));
+}
+
+HWND intToHandle(std::int32_t value) {
+    return reinterpret_cast<HWND>(static_cast<INT_PTR>(value));
+}
+
+} // namespace pendrel::win

@@ -1,0 +1,13 @@
+// Private window messages of the window layer, all numbered from one base.
+#pragma once
+
+#include <windows.h>
+
+namespace pendrel::win {
+
+constexpr UINT kMessageBase = WM_APP + 0x40;
+
+// Sent to the GUI thread's message-only window: lParam points to a std::function<void()> to run.
+constexpr UINT WM_GUI_RUN = kMessageBase + 0;
+
+} // namespace pendrel::win

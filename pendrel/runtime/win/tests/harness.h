@@ -1,0 +1,125 @@
+// Builds a small network on a real (hidden) main window in the test process and drives its
+// points; a Probe element records the events that reach it.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <windows.h>
+
+#include "codepage.h"
+#include "guithread.h"
+#include "network.h"
+#include "register.h"
+#include "window_element.h"
+
+namespace pendrel::test {
+
+// Records every event: its data and the thread it came on; `action` runs inside the event.
+class Probe : public Element {
+  public:
+    struct Call {
+        TData data;
+        DWORD thread;
+    };
+    Probe() { addPoint(PointKind::EventIn, "doEvent"); }
+    void work(std::uint16_t, TData& data) override {
+        {
+            std::lock_guard lock(mutex_);
+            calls_.push_back({data, GetCurrentThreadId()});
+        }
+        if (action) action(data);
+    }
+    std::vector<Call> calls() const {
+        std::lock_guard lock(mutex_);
+        return calls_;
+    }
+    size_t count() const { return calls().size(); }
+    std::function<void(TData&)> action;
+
+  private:
+    mutable std::mutex mutex_;
+    std::vector<Call> calls_;
+};
+
+// A schema hosted by a main window "Form" (330, 176, 364 x 416, hidden until shown).
+inline Schema onForm(std::vector<ElementRow> rows, std::vector<EventLinkRow> events = {},
+                     std::vector<DataLinkRow> data = {}) {
+    Schema s;
+    s.host = "Form";
+    s.elements.push_back({"Form",
+                          "MainForm",
+                          {{"Left", intValue(330)},
+                           {"Top", intValue(176)},
+                           {"Width", intValue(364)},
+                           {"Height", intValue(416)},
+                           {"Caption", textValue("Test form")}}});
+    for (auto& r : rows)
+        s.elements.push_back(std::move(r));
+    s.events = std::move(events);
+    s.data = std::move(data);
+    return s;
+}
+
+struct Net {
+    KindRegistry kinds;
+    std::unique_ptr<Network> net;
+
+    explicit Net(const Schema& schema) {
+        registerCoreKinds(kinds);
+        registerWindowKinds(kinds);
+        kinds.add("Probe", [] { return std::make_unique<Probe>(); });
+        net = Network::build(schema, kinds);
+    }
+    template <class T = Element> T& get(std::string_view role) const { return net->get<T>(role); }
+    HWND hwnd(std::string_view role) const { return get<WindowElement>(role).hwnd(); }
+};
+
+// Fires the event input `point` of `e` with `data`.
+inline void fireIn(Element& e, std::string_view point, TData data = {}) {
+    e.eventInput(*e.findPoint(PointKind::EventIn, point)).call(data);
+}
+
+// Reads the data output `point` of `e`.
+inline TData readOut(Element& e, std::string_view point) {
+    TData d;
+    e.dataOutput(*e.findPoint(PointKind::DataOut, point)).call(d);
+    return d;
+}
+
+// Dispatches this thread's messages until `done` holds or `ms` pass; returns done().
+inline bool pumpUntil(const std::function<bool()>& done, int ms = 5000) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+    }
+    return true;
+}
+
+inline void pumpFor(int ms) {
+    pumpUntil([] { return false; }, ms);
+}
+
+inline std::wstring windowText(HWND hwnd) {
+    wchar_t buf[512];
+    int n = GetWindowTextW(hwnd, buf, 512);
+    return {buf, static_cast<size_t>(n)};
+}
+
+inline SIZE windowSize(HWND hwnd) {
+    RECT r;
+    GetWindowRect(hwnd, &r);
+    return {r.right - r.left, r.bottom - r.top};
+}
+
+} // namespace pendrel::test

@@ -1,0 +1,330 @@
+#include <gtest/gtest.h>
+
+#include "harness.h"
+#include "window_kinds.h"
+
+namespace pendrel::test {
+namespace {
+
+TEST(Label, DoTextShowsEachDataKind) {
+    Net n(onForm({{"Label", "Label", {{"Width", intValue(300)}, {"Height", intValue(15)}}}}));
+    auto& label = n.get("Label");
+    struct Case {
+        TData data;
+        std::wstring caption;
+    } cases[] = {
+        {TData::fromInt(-5), L"-5"},
+        {TData::fromInt(2147483647), L"2147483647"},
+        {textValue("R&D Ом"), L"R&D Ом"},
+        {TData::fromReal(0.8), L"0.8"},
+        {TData::fromReal(1.0 / 3), L"0.333333333333333"},
+        {TData::fromReal(1e20), L"100000000000000000000"},
+        {TData::null(), L"Unknow data format"},
+    };
+    for (const auto& c : cases) {
+        fireIn(label, "doText", c.data);
+        EXPECT_EQ(windowText(n.hwnd("Label")), c.caption) << c.data.toText();
+        EXPECT_EQ(readOut(label, "Text"), TData::fromText(wideToCp1251(c.caption)));
+    }
+}
+
+TEST(Label, AutoSizeFollowsCaptionAndFixedSizeKeepsItsArea) {
+    Net n(onForm({{"Auto",
+                   "Label",
+                   {{"Width", intValue(24)},
+                    {"Height", intValue(15)},
+                    {"FontName", textValue("Arial")},
+                    {"FontSize", intValue(10)},
+                    {"Caption", textValue("Uout")}}},
+                  {"Fixed",
+                   "Label",
+                   {{"Width", intValue(39)},
+                    {"Height", intValue(15)},
+                    {"AutoSize", intValue(0)},
+                    {"FontName", textValue("Arial")},
+                    {"FontSize", intValue(10)},
+                    {"Caption", textValue("0")}}}}));
+    SIZE before = windowSize(n.hwnd("Auto"));
+    EXPECT_EQ(before.cy, 16); // one line in a font of size 10: a 16-pixel cell
+
+    fireIn(n.get("Auto"), "doText", textValue("a much longer caption"));
+    SIZE after = windowSize(n.hwnd("Auto"));
+    EXPECT_GT(after.cx, before.cx * 3);
+    EXPECT_EQ(after.cy, 16);
+
+    fireIn(n.get("Fixed"), "doText", TData::fromReal(123.456789012345));
+    EXPECT_EQ(windowSize(n.hwnd("Fixed")).cx, 39);
+    EXPECT_EQ(windowSize(n.hwnd("Fixed")).cy, 15);
+    EXPECT_EQ(readOut(n.get("Fixed"), "Text"), TData::fromText("123.456789012345"));
+}
+
+TEST(Font, SizeGivesCellHeightSizePlusSix) {
+    struct Case {
+        const wchar_t* name;
+        int size;
+    } cases[] = {
+        {L"Arial", 7}, {L"Arial", 8}, {L"Times New Roman", 9}, {L"Tahoma", 10}, {L"Arial", 20}};
+    HDC dc = GetDC(nullptr);
+    for (const auto& c : cases) {
+        HFONT font = win::createFont({c.name, c.size, win::kBold | win::kUnderline, 0});
+        HGDIOBJ old = SelectObject(dc, font);
+        TEXTMETRICW tm;
+        GetTextMetricsW(dc, &tm);
+        LOGFONTW lf;
+        GetObjectW(font, sizeof lf, &lf);
+        EXPECT_EQ(lf.lfHeight, c.size + 6); // positive: a cell height, not a character height
+        // The rasteriser may round a scaled face's cell by a pixel.
+        EXPECT_NEAR(tm.tmHeight, c.size + 6, 1) << c.name << " " << c.size;
+        EXPECT_EQ(tm.tmWeight, FW_BOLD);
+        EXPECT_TRUE(tm.tmUnderlined);
+        SelectObject(dc, old);
+        DeleteObject(font);
+    }
+    ReleaseDC(nullptr, dc);
+}
+
+TEST(ComboBox, SplitEntriesRule) {
+    using V = std::vector<std::string>;
+    struct Case {
+        std::string text;
+        V entries;
+    } cases[] = {
+        {"", {}},
+        {"240", {"240"}},
+        {"240\r\n\r\n130", {"240", "", "130"}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\rb", {"a", "b"}},
+        {"a\nb\r\nc", {"a\nb", "c"}},
+        {"a\r\n\nb", {"a", "\nb"}},
+        {"\r\n", {""}},
+        {std::string("x\r\ny\0z\r\n", 9), {"x", "y"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(splitEntries(c.text), c.entries) << c.text;
+}
+
+TEST(ComboBox, FillsFromResourceAndSelectsTheFirstEntry) {
+    Net n(onForm(
+        {{"Crlf", "ComboBox", {{"Height", intValue(21)}, {"Strings", textValue("list_crlf")}}},
+         {"Lf", "ComboBox", {{"Height", intValue(21)}, {"Strings", textValue("LIST_LF")}}},
+         {"Missing", "ComboBox", {{"Height", intValue(21)}, {"Strings", textValue("NONE")}}}}));
+    auto entries = [&](std::string_view role) {
+        HWND h = n.hwnd(role);
+        std::vector<std::wstring> v;
+        for (LRESULT i = 0; i < SendMessageW(h, CB_GETCOUNT, 0, 0); ++i) {
+            wchar_t buf[64] = {};
+            SendMessageW(h, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(buf));
+            v.push_back(buf);
+        }
+        return v;
+    };
+    EXPECT_EQ(entries("Crlf"), (std::vector<std::wstring>{L"240", L"", L"130", L"150"}));
+    EXPECT_EQ(readOut(n.get("Crlf"), "Text"), TData::fromText("240"));
+    SendMessageW(n.hwnd("Crlf"), CB_SETCURSEL, 1, 0);
+    EXPECT_EQ(readOut(n.get("Crlf"), "Text"), TData::fromText(""));
+
+    EXPECT_EQ(entries("Lf"), (std::vector<std::wstring>{L"a\nb", L"c"}));
+    EXPECT_TRUE(entries("Missing").empty());
+    EXPECT_EQ(readOut(n.get("Missing"), "Text"), TData::fromText(""));
+}
+
+Schema buttonSchema(const char* kind) {
+    return onForm({{"Btn",
+                    kind,
+                    {{"Left", intValue(265)},
+                     {"Top", intValue(235)},
+                     {"Width", intValue(70)},
+                     {"Height", intValue(20)},
+                     {"Caption", textValue("Calculate")}}},
+                   {"Clicks", "Probe", {}}},
+                  {{"Btn", "onClick", "Clicks", "doEvent"}});
+}
+
+TEST(BitBtn, ClickByMessageMouseAndKeys) {
+    Net n(buttonSchema("BitBtn"));
+    HWND btn = n.hwnd("Btn");
+    auto& clicks = n.get<Probe>("Clicks");
+
+    SendMessageW(btn, BM_CLICK, 0, 0);
+    EXPECT_EQ(clicks.count(), 1u);
+
+    // A quick second click arrives as a double click: it is a click too.
+    LPARAM at = MAKELPARAM(5, 5);
+    SendMessageW(btn, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageW(btn, WM_LBUTTONUP, 0, at);
+    SendMessageW(btn, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+    SendMessageW(btn, WM_LBUTTONUP, 0, at);
+    EXPECT_EQ(clicks.count(), 3u);
+
+    SetFocus(btn);
+    SendMessageW(btn, WM_KEYDOWN, VK_SPACE, 0x00390001);
+    SendMessageW(btn, WM_KEYUP, VK_SPACE, 0xC0390001);
+    EXPECT_EQ(clicks.count(), 4u);
+    SendMessageW(btn, WM_KEYDOWN, VK_RETURN, 0x001C0001);
+    SendMessageW(btn, WM_KEYDOWN, VK_RETURN, 0x401C0001); // auto-repeat: no second click
+    EXPECT_EQ(clicks.count(), 5u);
+    for (const auto& c : clicks.calls())
+        EXPECT_TRUE(c.data.isNull());
+
+    fireIn(n.get("Btn"), "doCaption", textValue("Design"));
+    EXPECT_EQ(windowText(btn), L"Design");
+}
+
+TEST(Button, ClickFiresOnClick) {
+    Net n(buttonSchema("Button"));
+    SendMessageW(n.hwnd("Btn"), BM_CLICK, 0, 0);
+    EXPECT_EQ(n.get<Probe>("Clicks").count(), 1u);
+}
+
+TEST(CheckBox, StateFollowsTheTick) {
+    Net n(onForm({{"Box", "CheckBox", {{"Width", intValue(107)}, {"Height", intValue(20)}}}}));
+    auto& box = n.get("Box");
+    EXPECT_EQ(readOut(box, "State"), TData::fromInt(0));
+    SendMessageW(n.hwnd("Box"), BM_CLICK, 0, 0);
+    EXPECT_EQ(readOut(box, "State"), TData::fromInt(1));
+    SendMessageW(n.hwnd("Box"), BM_CLICK, 0, 0);
+    EXPECT_EQ(readOut(box, "State"), TData::fromInt(0));
+}
+
+TEST(GroupBox, DoVisibleHidesOnlyOnIntegerZero) {
+    Net n(onForm({{"Group", "GroupBox", {{"Width", intValue(235)}, {"Height", intValue(370)}}}}));
+    ShowWindow(n.hwnd("Form"), SW_SHOWNOACTIVATE);
+    HWND group = n.hwnd("Group");
+    struct Case {
+        TData data;
+        bool visible;
+    } cases[] = {{TData::fromInt(0), false}, {TData::null(), true},      {TData::fromInt(0), false},
+                 {TData::fromInt(1), true},  {TData::fromInt(0), false}, {TData::fromReal(0), true},
+                 {TData::fromInt(0), false}, {textValue("0"), true}};
+    for (const auto& c : cases) {
+        fireIn(n.get("Group"), "doVisible", c.data);
+        EXPECT_EQ(IsWindowVisible(group) != FALSE, c.visible) << c.data.toText();
+    }
+}
+
+TEST(Panel, DockedTopAndClickedOutsideItsButtons) {
+    Net n(onForm({{"Title",
+                   "Panel",
+                   {{"Left", intValue(40)},
+                    {"Top", intValue(9)},
+                    {"Width", intValue(356)},
+                    {"Height", intValue(33)},
+                    {"Align", intValue(1)},
+                    {"Caption", textValue("Pendrel")}}},
+                  {"Clicks", "Probe", {}}},
+                 {{"Title", "onClick", "Clicks", "doEvent"}}));
+    HWND form = n.hwnd("Form"), panel = n.hwnd("Title");
+    RECT client, r;
+    GetClientRect(form, &client);
+    GetWindowRect(panel, &r);
+    MapWindowPoints(HWND_DESKTOP, form, reinterpret_cast<POINT*>(&r), 2);
+    EXPECT_EQ(r.left, 0);
+    EXPECT_EQ(r.top, 0);
+    EXPECT_EQ(r.right, client.right);
+    EXPECT_EQ(r.bottom, 33);
+
+    // A push button inside the panel takes its own clicks.
+    HWND inner = CreateWindowExW(0, L"BUTTON", L"X", WS_CHILD | WS_VISIBLE, 330, 7, 19, 19, panel,
+                                 nullptr, nullptr, nullptr);
+    SendMessageW(inner, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    SendMessageW(inner, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    EXPECT_EQ(n.get<Probe>("Clicks").count(), 0u);
+    SendMessageW(panel, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 15));
+    EXPECT_EQ(n.get<Probe>("Clicks").count(), 1u);
+    SendMessageW(panel, WM_LBUTTONUP, 0, MAKELPARAM(100, 15));
+}
+
+TEST(TabOrder, WalksPositionsInIncreasingOrderAcrossContainers) {
+    Net n(onForm({{"Edit1",
+                   "Edit",
+                   {{"Top", intValue(0)},
+                    {"Width", intValue(50)},
+                    {"Height", intValue(21)},
+                    {"TabOrder", intValue(1)}}},
+                  {"Combo",
+                   "ComboBox",
+                   {{"Top", intValue(30)}, {"Width", intValue(50)}, {"Height", intValue(21)}}},
+                  {"Btn5",
+                   "BitBtn",
+                   {{"Top", intValue(60)},
+                    {"Width", intValue(50)},
+                    {"Height", intValue(20)},
+                    {"TabOrder", intValue(5)}}},
+                  {"Edit3",
+                   "Edit",
+                   {{"Top", intValue(90)},
+                    {"Width", intValue(50)},
+                    {"Height", intValue(21)},
+                    {"TabOrder", intValue(3)}}},
+                  {"Panel",
+                   "Panel",
+                   {{"Top", intValue(120)},
+                    {"Width", intValue(115)},
+                    {"Height", intValue(24)},
+                    {"Bevel", intValue(1)}}}}));
+    HWND form = n.hwnd("Form");
+    // A check box inside the panel, at place 6.
+    auto box = std::make_unique<CheckBox>();
+    box->setIdentity("Box", "CheckBox", &n.get("Panel"));
+    for (auto [name, v] : {std::pair{"TabOrder", 6}, {"Width", 100}, {"Height", 20}})
+        box->applySetting(name, intValue(v));
+    box->configure({});
+    ShowWindow(form, SW_SHOWNORMAL);
+    SetForegroundWindow(form);
+
+    std::vector<HWND> forward = {n.hwnd("Edit1"), n.hwnd("Edit3"), n.hwnd("Btn5"), box->hwnd(),
+                                 n.hwnd("Edit1")};
+    SetFocus(n.hwnd("Combo")); // no place: Tab goes to the first
+    for (HWND expected : forward) {
+        win::moveFocus(form, true);
+        EXPECT_EQ(GetFocus(), expected);
+    }
+    win::moveFocus(form, false);
+    EXPECT_EQ(GetFocus(), box->hwnd());
+    win::moveFocus(form, false);
+    EXPECT_EQ(GetFocus(), n.hwnd("Btn5"));
+
+    ShowWindow(n.hwnd("Panel"), SW_HIDE); // hidden controls are skipped
+    win::moveFocus(form, true);
+    EXPECT_EQ(GetFocus(), n.hwnd("Edit1"));
+}
+
+TEST(MainForm, WindowSettingsAndShowEvents) {
+    Net n(onForm(
+        {{"FirstShow", "Probe", {}}, {"Show", "Probe", {}}},
+        {{"Form", "onFirstShow", "FirstShow", "doEvent"}, {"Form", "onShow", "Show", "doEvent"}}));
+    HWND form = n.hwnd("Form");
+    RECT r;
+    GetWindowRect(form, &r);
+    EXPECT_EQ(r.left, 330);
+    EXPECT_EQ(r.top, 176);
+    EXPECT_EQ(r.right - r.left, 364);
+    EXPECT_EQ(r.bottom - r.top, 416);
+    LONG_PTR style = GetWindowLongPtrW(form, GWL_STYLE);
+    EXPECT_EQ(style & WS_CAPTION, WS_DLGFRAME); // a dialog frame, no caption bar
+    EXPECT_FALSE(style & WS_SYSMENU);
+    EXPECT_TRUE(GetWindowLongPtrW(form, GWL_EXSTYLE) & WS_EX_APPWINDOW);
+    EXPECT_EQ(readOut(n.get("Form"), "Handle"), TData::fromInt(win::handleToInt(form)));
+    EXPECT_EQ(MainForm::mainWindow(), form);
+
+    // The first showing closes the program: run() still completes the showing, then ends.
+    auto& first = n.get<Probe>("FirstShow");
+    first.action = [&](TData&) { fireIn(n.get("Form"), "doClose"); };
+    pumpFor(50); // nothing left over from earlier tests
+    EXPECT_EQ(n.get<MainForm>("Form").run(), 0);
+    EXPECT_EQ(first.count(), 1u);
+    EXPECT_EQ(n.get<Probe>("Show").count(), 1u);
+
+    ShowWindow(form, SW_HIDE);
+    ShowWindow(form, SW_SHOWNOACTIVATE);
+    EXPECT_EQ(first.count(), 1u);
+    EXPECT_EQ(n.get<Probe>("Show").count(), 2u);
+
+    fireIn(n.get("Form"), "doMinimize");
+    EXPECT_TRUE(IsIconic(form));
+    ShowWindow(form, SW_RESTORE); // a restore is no new showing
+    EXPECT_EQ(n.get<Probe>("Show").count(), 2u);
+}
+
+} // namespace
+} // namespace pendrel::test

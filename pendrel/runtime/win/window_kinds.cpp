@@ -1,0 +1,499 @@
+#include "window_kinds.h"
+
+#include <commctrl.h>
+
+#include <utility>
+
+#include "../codepage.h"
+#include "guithread.h"
+
+namespace pendrel {
+
+namespace {
+
+HWND mainForm = nullptr;
+
+void fillSolid(HDC dc, const RECT& r, COLORREF colour) {
+    SetBkColor(dc, colour);
+    ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &r, nullptr, 0, nullptr);
+}
+
+// A bevel `width` pixels wide along the inside of r, which then shrinks by that width.
+void bevel(HDC dc, RECT& r, COLORREF topLeft, COLORREF bottomRight, int width) {
+    for (int i = 0; i < width; ++i) {
+        fillSolid(dc, {r.left, r.top, r.right - 1, r.top + 1}, topLeft);
+        fillSolid(dc, {r.left, r.top, r.left + 1, r.bottom - 1}, topLeft);
+        fillSolid(dc, {r.left, r.bottom - 1, r.right, r.bottom}, bottomRight);
+        fillSolid(dc, {r.right - 1, r.top, r.right, r.bottom}, bottomRight);
+        InflateRect(&r, -1, -1);
+    }
+}
+
+HICON loadIcon(const std::wstring& name, int sizeMetric) {
+    int size = GetSystemMetrics(sizeMetric);
+    return static_cast<HICON>(
+        LoadImageW(GetModuleHandleW(nullptr), name.c_str(), IMAGE_ICON, size, size, 0));
+}
+
+} // namespace
+
+// MainForm
+
+MainForm::MainForm() {
+    addPoint(PointKind::EventIn, "doClose");
+    addPoint(PointKind::EventIn, "doMinimize");
+    addPoint(PointKind::EventOut, "onFirstShow");
+    addPoint(PointKind::EventOut, "onShow");
+    declareSetting("Caption", TData::fromText(""));
+    declareSetting("Icon", TData::fromText(""));
+    declareSetting("BorderStyle", TData::fromInt(6));
+}
+
+MainForm::~MainForm() {
+    if (hwnd() && hwnd() == mainForm) mainForm = nullptr;
+    if (bigIcon_) DestroyIcon(bigIcon_);
+    if (smallIcon_) DestroyIcon(smallIcon_);
+}
+
+void MainForm::configure(const BuildContext&) {
+    win::GuiThread::start();
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = DefWindowProcW; // messages reach wndProc through the subclass
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.lpszClassName = L"PendrelForm";
+    RegisterClassW(&wc);
+
+    win::CreateArgs a = createArgs();
+    a.parent = nullptr;
+    a.visible = false;
+    a.text = textSetting("Caption");
+    DWORD style = setting("BorderStyle").toInt() == 6 ? WS_POPUP | WS_DLGFRAME
+                                                      : WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
+    create(wc.lpszClassName, style | WS_MINIMIZEBOX | WS_CLIPCHILDREN,
+           WS_EX_APPWINDOW | WS_EX_CONTROLPARENT, a);
+    if (!mainForm) mainForm = hwnd();
+    if (std::wstring icon = textSetting("Icon"); !icon.empty()) {
+        bigIcon_ = loadIcon(icon, SM_CXICON);
+        smallIcon_ = loadIcon(icon, SM_CXSMICON);
+        SendMessageW(hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_));
+        SendMessageW(hwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
+    }
+}
+
+void MainForm::work(std::uint16_t in, TData&) {
+    if (in == doClose) win::GuiThread::run([] { PostQuitMessage(0); });
+    if (in == doMinimize) win::GuiThread::run([this] { ShowWindow(hwnd(), SW_SHOWMINNOACTIVE); });
+}
+
+HWND MainForm::mainWindow() {
+    return mainForm;
+}
+
+int MainForm::run() {
+    ShowWindow(hwnd(), SW_SHOWNORMAL);
+    UpdateWindow(hwnd());
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        // Tab and Shift+Tab walk the tab positions; nothing else is a dialog key here.
+        if (msg.message == WM_KEYDOWN && msg.wParam == VK_TAB &&
+            (msg.hwnd == hwnd() || IsChild(hwnd(), msg.hwnd)) &&
+            !(GetKeyState(VK_CONTROL) & 0x8000)) {
+            win::moveFocus(hwnd(), !(GetKeyState(VK_SHIFT) & 0x8000));
+            continue;
+        }
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    return static_cast<int>(msg.wParam);
+}
+
+LRESULT MainForm::wndProc(UINT msg, WPARAM wp, LPARAM lp) {
+    switch (msg) {
+    case WM_SHOWWINDOW:
+        // Each time the window becomes visible; a restore from the taskbar does not hide or
+        // show it, so it fires nothing.
+        if (wp && !lp) {
+            if (!std::exchange(shown_, true)) fire(onFirstShow, TData::null());
+            fire(onShow, TData::null());
+        }
+        break;
+    case WM_ERASEBKGND: {
+        RECT r;
+        GetClientRect(hwnd(), &r);
+        FillRect(reinterpret_cast<HDC>(wp), &r, brush());
+        return 1;
+    }
+    case WM_CLOSE:
+        if (hwnd() == mainForm) PostQuitMessage(0); // closing it by any means ends the program
+        break;
+    case WM_DESTROY:
+        if (hwnd() == mainForm) mainForm = nullptr;
+        break;
+    }
+    return WindowElement::wndProc(msg, wp, lp);
+}
+
+// Label
+
+Label::Label() {
+    addPoint(PointKind::EventIn, "doText");
+    addPoint(PointKind::DataOut, "Text");
+    declareSetting("Caption", TData::fromText(""));
+    declareSetting("AutoSize", TData::fromInt(1));
+}
+
+void Label::configure(const BuildContext&) {
+    win::CreateArgs a = createArgs();
+    a.text = textSetting("Caption");
+    // A plain SS_LEFT wraps at blanks and clips to the window: the fixed-size behaviour.
+    create(L"STATIC", SS_LEFT | SS_NOPREFIX | SS_NOTIFY, 0, a);
+}
+
+void Label::work(std::uint16_t in, TData& data) {
+    if (in == doText) setText(cp1251ToWide(data.isNull() ? "Unknow data format" : data.toText()));
+}
+
+void Label::answer(std::uint16_t out, TData& data) {
+    if (out == Text)
+        data = TData::fromText(wideToCp1251(text()));
+    else
+        WindowElement::answer(out, data);
+}
+
+void Label::onContentChanged() {
+    if (!setting("AutoSize").toInt()) return;
+    std::wstring caption = text();
+    HDC dc = GetDC(hwnd());
+    HGDIOBJ old = SelectObject(dc, font());
+    RECT r{};
+    DrawTextW(dc, caption.c_str(), -1, &r, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(dc, old);
+    ReleaseDC(hwnd(), dc);
+    SetWindowPos(hwnd(), nullptr, 0, 0, r.right, r.bottom,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(hwnd(), nullptr, TRUE);
+}
+
+// Edit
+
+Edit::Edit() {
+    addPoint(PointKind::DataOut, "Text");
+    declareSetting("Text", TData::fromText(""));
+    declareSetting("Color", TData::fromInt(win::kWindowColour));
+}
+
+void Edit::configure(const BuildContext&) {
+    win::CreateArgs a = createArgs();
+    a.text = textSetting("Text");
+    create(L"EDIT", ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, a);
+}
+
+void Edit::answer(std::uint16_t out, TData& data) {
+    if (out == Text)
+        data = TData::fromText(wideToCp1251(text()));
+    else
+        WindowElement::answer(out, data);
+}
+
+// ComboBox
+
+std::vector<std::string> splitEntries(std::string_view text) {
+    text = text.substr(0, text.find('\0'));
+    std::vector<std::string> entries;
+    std::string entry;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r') {
+            entry += text[i];
+            continue;
+        }
+        entries.push_back(std::exchange(entry, {}));
+        if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    }
+    if (!entry.empty()) entries.push_back(entry);
+    return entries;
+}
+
+ComboBox::ComboBox() {
+    addPoint(PointKind::DataOut, "Text");
+    declareSetting("Strings", TData::fromText(""));
+    declareSetting("Color", TData::fromInt(win::kWindowColour));
+}
+
+void ComboBox::configure(const BuildContext&) {
+    win::CreateArgs a = createArgs();
+    a.height += 160; // a drop-down list's window height includes the open list
+    create(L"COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL, 0, a);
+    if (std::wstring name = textSetting("Strings"); !name.empty()) fillFromResource(name);
+}
+
+void ComboBox::fillFromResource(const std::wstring& name) {
+    std::string_view text;
+    HMODULE module = GetModuleHandleW(nullptr);
+    if (HRSRC res = FindResourceW(module, name.c_str(), MAKEINTRESOURCEW(10) /* RT_RCDATA */))
+        if (HGLOBAL data = LoadResource(module, res))
+            text = {static_cast<const char*>(LockResource(data)), SizeofResource(module, res)};
+    auto entries = splitEntries(text);
+    win::GuiThread::run([&] {
+        SendMessageW(hwnd(), CB_RESETCONTENT, 0, 0);
+        for (const auto& e : entries)
+            SendMessageW(hwnd(), CB_ADDSTRING, 0,
+                         reinterpret_cast<LPARAM>(cp1251ToWide(e).c_str()));
+        if (!entries.empty()) SendMessageW(hwnd(), CB_SETCURSEL, 0, 0);
+    });
+}
+
+void ComboBox::answer(std::uint16_t out, TData& data) {
+    if (out != Text) return WindowElement::answer(out, data);
+    std::wstring s;
+    win::GuiThread::run([&] {
+        LRESULT sel = SendMessageW(hwnd(), CB_GETCURSEL, 0, 0);
+        if (sel == CB_ERR) return;
+        s.resize(static_cast<size_t>(SendMessageW(hwnd(), CB_GETLBTEXTLEN, sel, 0)) + 1);
+        s.resize(static_cast<size_t>(
+            SendMessageW(hwnd(), CB_GETLBTEXT, sel, reinterpret_cast<LPARAM>(s.data()))));
+    });
+    data = TData::fromText(wideToCp1251(s));
+}
+
+// BitBtn
+
+BitBtn::BitBtn() {
+    addPoint(PointKind::EventIn, "doCaption");
+    addPoint(PointKind::EventOut, "onClick");
+    declareSetting("Caption", TData::fromText(""));
+    declareSetting("FrameColor", TData::fromInt(RGB(128, 128, 128)));
+}
+
+void BitBtn::configure(const BuildContext&) {
+    win::CreateArgs a = createArgs();
+    a.text = textSetting("Caption");
+    create(L"BUTTON", BS_OWNERDRAW, 0, a);
+}
+
+void BitBtn::work(std::uint16_t in, TData& data) {
+    if (in == doCaption) setText(cp1251ToWide(data.toText()));
+}
+
+LRESULT BitBtn::wndProc(UINT msg, WPARAM wp, LPARAM lp) {
+    switch (msg) {
+    case WM_MOUSEMOVE:
+        if (!hot_) {
+            hot_ = true;
+            TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, hwnd(), 0};
+            TrackMouseEvent(&track);
+            InvalidateRect(hwnd(), nullptr, FALSE);
+        }
+        break;
+    case WM_MOUSELEAVE:
+        hot_ = false;
+        InvalidateRect(hwnd(), nullptr, FALSE);
+        break;
+    case WM_LBUTTONDBLCLK:
+        // An owner-drawn button reports a quick second click as a double click only: make it
+        // a click like the first.
+        return defaultProc(WM_LBUTTONDOWN, wp, lp);
+    case WM_KEYDOWN:
+        if (wp == VK_RETURN) {
+            if (!(lp & (1 << 30))) fire(onClick, TData::null()); // not on auto-repeat
+            return 0;
+        }
+        break;
+    }
+    return WindowElement::wndProc(msg, wp, lp);
+}
+
+void BitBtn::onCommand(WORD code) {
+    if (code == BN_CLICKED) fire(onClick, TData::null());
+}
+
+void BitBtn::onDrawItem(const DRAWITEMSTRUCT& item) {
+    HDC dc = item.hDC;
+    RECT r = item.rcItem;
+    fillSolid(dc, r, colour());
+    if (item.itemState & ODS_SELECTED) {
+        DrawEdge(dc, &r, BDR_SUNKENOUTER, BF_RECT);
+    } else if (hot_) {
+        DrawEdge(dc, &r, BDR_RAISEDINNER, BF_RECT);
+    } else {
+        HBRUSH frame = CreateSolidBrush(win::resolveColour(setting("FrameColor").toInt()));
+        FrameRect(dc, &r, frame);
+        DeleteObject(frame);
+    }
+    std::wstring caption = text();
+    HGDIOBJ old = SelectObject(dc, font());
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, textColour());
+    DrawTextW(dc, caption.c_str(), -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    SelectObject(dc, old);
+}
+
+// Button
+
+Button::Button() {
+    addPoint(PointKind::EventOut, "onClick");
+    declareSetting("Caption", TData::fromText(""));
+}
+
+void Button::configure(const BuildContext&) {
+    win::CreateArgs a = createArgs();
+    a.text = textSetting("Caption");
+    create(L"BUTTON", BS_PUSHBUTTON, 0, a);
+}
+
+void Button::onCommand(WORD code) {
+    if (code == BN_CLICKED) fire(onClick, TData::null());
+}
+
+// CheckBox
+
+CheckBox::CheckBox() {
+    addPoint(PointKind::DataOut, "State");
+    declareSetting("Caption", TData::fromText(""));
+    declareSetting("Checked", TData::fromInt(0));
+}
+
+void CheckBox::configure(const BuildContext&) {
+    win::CreateArgs a = createArgs();
+    a.text = textSetting("Caption");
+    create(L"BUTTON", BS_AUTOCHECKBOX, 0, a);
+    if (setting("Checked").toInt()) SendMessageW(hwnd(), BM_SETCHECK, BST_CHECKED, 0);
+}
+
+void CheckBox::answer(std::uint16_t out, TData& data) {
+    if (out != State) return WindowElement::answer(out, data);
+    LRESULT check = 0;
+    win::GuiThread::run([&] { check = SendMessageW(hwnd(), BM_GETCHECK, 0, 0); });
+    data = TData::fromInt(check == BST_CHECKED ? 1 : 0);
+}
+
+// Panel
+
+Panel::Panel() {
+    addPoint(PointKind::EventOut, "onClick");
+    declareSetting("Caption", TData::fromText(""));
+    declareSetting("Bevel", TData::fromInt(0));
+    declareSetting("Align", TData::fromInt(0));
+}
+
+void Panel::configure(const BuildContext&) {
+    win::CreateArgs a = createArgs();
+    a.text = textSetting("Caption");
+    if (setting("Align").toInt() == 1 && a.parent) {
+        RECT client;
+        GetClientRect(a.parent, &client);
+        a.left = a.top = 0;
+        a.width = client.right;
+    }
+    bool framed = setting("Bevel").toInt() == 1;
+    create(L"STATIC", SS_OWNERDRAW | SS_NOTIFY | WS_CLIPCHILDREN | (framed ? WS_BORDER : 0),
+           WS_EX_CONTROLPARENT | (framed ? WS_EX_CLIENTEDGE : 0), a);
+    win::FontSpec caption = fontSpec();
+    caption.characterHeight = 11;
+    captionFont_ = win::createFont(caption);
+}
+
+LRESULT Panel::wndProc(UINT msg, WPARAM wp, LPARAM lp) {
+    switch (msg) {
+    case WM_LBUTTONDOWN:
+        fire(onClick, TData::null());
+        return 0;
+    case WM_ERASEBKGND:
+        return 1; // WM_DRAWITEM paints everything
+    case WM_NCDESTROY:
+        if (captionFont_) DeleteObject(std::exchange(captionFont_, nullptr));
+        break;
+    }
+    return WindowElement::wndProc(msg, wp, lp);
+}
+
+void Panel::onParentResized(int width) {
+    if (setting("Align").toInt() != 1) return;
+    RECT r;
+    GetWindowRect(hwnd(), &r);
+    SetWindowPos(hwnd(), nullptr, 0, 0, width, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Panel::onDrawItem(const DRAWITEMSTRUCT& item) {
+    HDC dc = item.hDC;
+    RECT r = item.rcItem;
+    if (setting("Bevel").toInt() == 0) {
+        COLORREF shadow = GetSysColor(COLOR_BTNSHADOW), light = GetSysColor(COLOR_BTNHIGHLIGHT);
+        bevel(dc, r, shadow, light, 2);
+        bevel(dc, r, colour(), colour(), 3);
+        bevel(dc, r, light, shadow, 2);
+    }
+    fillSolid(dc, r, colour());
+    std::wstring caption = text();
+    HGDIOBJ old = SelectObject(dc, captionFont_);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, textColour());
+    DrawTextW(dc, caption.c_str(), -1, &r, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(dc, old);
+}
+
+// GroupBox
+
+GroupBox::GroupBox() {
+    addPoint(PointKind::EventIn, "doVisible");
+    declareSetting("Caption", TData::fromText(""));
+}
+
+void GroupBox::configure(const BuildContext&) {
+    win::CreateArgs a = createArgs();
+    a.text = textSetting("Caption");
+    create(L"BUTTON", BS_GROUPBOX | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, a);
+}
+
+void GroupBox::work(std::uint16_t in, TData& data) {
+    if (in == doVisible) setVisible(notIntZero(data));
+}
+
+LRESULT GroupBox::wndProc(UINT msg, WPARAM wp, LPARAM lp) {
+    switch (msg) {
+    case WM_ERASEBKGND: {
+        // A group frame paints only its frame and caption; this one covers what lies below.
+        RECT r;
+        GetClientRect(hwnd(), &r);
+        FillRect(reinterpret_cast<HDC>(wp), &r, brush());
+        return 1;
+    }
+    case WM_NCHITTEST:
+        return HTCLIENT; // a group frame is transparent to the mouse; a container is not
+    }
+    return WindowElement::wndProc(msg, wp, lp);
+}
+
+// Image
+
+Image::Image() {
+    addPoint(PointKind::EventIn, "doLoad");
+    declareSetting("Picture", TData::fromText(""));
+    declareSetting("Color", TData::fromInt(RGB(255, 255, 255)));
+}
+
+Image::~Image() {
+    if (bitmap_) DeleteObject(bitmap_);
+}
+
+void Image::configure(const BuildContext&) {
+    if (std::wstring name = textSetting("Picture"); !name.empty())
+        bitmap_ = static_cast<HBITMAP>(
+            LoadImageW(GetModuleHandleW(nullptr), name.c_str(), IMAGE_BITMAP, 0, 0,
+                       LR_CREATEDIBSECTION)); // keeps the picture's own colour table
+    create(L"STATIC", SS_OWNERDRAW, 0, createArgs());
+}
+
+void Image::onDrawItem(const DRAWITEMSTRUCT& item) {
+    fillSolid(item.hDC, item.rcItem, colour());
+    if (!bitmap_) return;
+    BITMAP bm;
+    GetObjectW(bitmap_, sizeof bm, &bm);
+    HDC mem = CreateCompatibleDC(item.hDC);
+    HGDIOBJ old = SelectObject(mem, bitmap_);
+    BitBlt(item.hDC, 0, 0, bm.bmWidth, bm.bmHeight, mem, 0, 0, SRCCOPY);
+    SelectObject(mem, old);
+    DeleteDC(mem);
+}
+
+} // namespace pendrel

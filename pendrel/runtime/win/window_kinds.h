@@ -1,0 +1,175 @@
+// The window element kinds. Each is a real child window of a standard class; every setting
+// listed here comes on top of WindowElement's. Points are numbered by the enums.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "window_element.h"
+
+namespace pendrel {
+
+// The program's window. Settings Caption, Icon (icon resource name, for the window and the
+// taskbar), BorderStyle (6: no caption bar and no system menu, a dialog frame; otherwise a
+// caption and a system menu). Left, Top, Width and Height are the outer rectangle. The first
+// MainForm made owns the application: closing it ends the message loop.
+class MainForm : public WindowElement {
+  public:
+    enum : std::uint16_t { doClose = 0, doMinimize = 1 };
+    enum : std::uint16_t { onFirstShow = 0, onShow = 1 };
+    MainForm();
+    ~MainForm() override;
+    void configure(const BuildContext& context) override;
+    void work(std::uint16_t in, TData& data) override;
+
+    // Shows the window (firing onFirstShow, then onShow) and runs the message loop until the
+    // quit request; returns its exit code.
+    int run();
+    // The window of the application's MainForm (null before one exists).
+    static HWND mainWindow();
+
+  protected:
+    LRESULT wndProc(UINT msg, WPARAM wp, LPARAM lp) override;
+
+  private:
+    bool shown_ = false;
+    HICON bigIcon_ = nullptr, smallIcon_ = nullptr; // owned
+};
+
+// A caption: STATIC, left-aligned, "&" shown as itself. Settings Caption, AutoSize (1: takes the
+// size of its caption on one line, again at every caption or font change; 0: keeps Width and
+// Height, wraps at blanks and shows what fits).
+class Label : public WindowElement {
+  public:
+    enum : std::uint16_t { doText = 0 };
+    enum : std::uint16_t { Text = 1 };
+    Label();
+    void configure(const BuildContext& context) override;
+    void work(std::uint16_t in, TData& data) override;
+    void answer(std::uint16_t out, TData& data) override;
+
+  protected:
+    void onContentChanged() override;
+};
+
+// A single-line edit with the sunken edge. Setting Text (at start).
+class Edit : public WindowElement {
+  public:
+    enum : std::uint16_t { Text = 1 };
+    Edit();
+    void configure(const BuildContext& context) override;
+    void answer(std::uint16_t out, TData& data) override;
+};
+
+// The entries of a list text: an entry ends at a CR, an LF right after it is skipped, an LF
+// anywhere else belongs to the entry; a separator at the very end adds no entry. The text ends
+// at the first zero byte.
+std::vector<std::string> splitEntries(std::string_view text);
+
+// A read-only drop-down list, unsorted. Setting Strings: the name of a raw-data resource whose
+// entries (splitEntries) fill the list at creation, the first one selected. Text: the selected
+// entry, "" when there is none.
+class ComboBox : public WindowElement {
+  public:
+    enum : std::uint16_t { Text = 1 };
+    ComboBox();
+    void configure(const BuildContext& context) override;
+    void answer(std::uint16_t out, TData& data) override;
+    // Replaces the entries by those of the named raw-data resource (a missing one: none) and
+    // selects the first.
+    void fillFromResource(const std::wstring& name);
+};
+
+// A flat owner-drawn button: face and a one-pixel frame in FrameColor (idle, focused), a sunken
+// edge (pressed), a raised edge (mouse over); the caption centred on one line. onClick at every
+// click, by mouse or by Space or Enter. Settings Caption, FrameColor.
+class BitBtn : public WindowElement {
+  public:
+    enum : std::uint16_t { doCaption = 0 };
+    enum : std::uint16_t { onClick = 0 };
+    BitBtn();
+    void configure(const BuildContext& context) override;
+    void work(std::uint16_t in, TData& data) override;
+
+  protected:
+    LRESULT wndProc(UINT msg, WPARAM wp, LPARAM lp) override;
+    void onCommand(WORD code) override;
+    void onDrawItem(const DRAWITEMSTRUCT& item) override;
+
+  private:
+    bool hot_ = false;
+};
+
+// A standard push button in the system colours. Setting Caption.
+class Button : public WindowElement {
+  public:
+    enum : std::uint16_t { onClick = 0 };
+    Button();
+    void configure(const BuildContext& context) override;
+
+  protected:
+    void onCommand(WORD code) override;
+};
+
+// A check box. Settings Caption, Checked. State: 1 ticked, 0 not.
+class CheckBox : public WindowElement {
+  public:
+    enum : std::uint16_t { State = 1 };
+    CheckBox();
+    void configure(const BuildContext& context) override;
+    void answer(std::uint16_t out, TData& data) override;
+};
+
+// A container panel that paints itself. Settings Caption (drawn 11 pixels high whatever
+// FontSize says, left-aligned, vertically centred inside the bevels), Bevel (0: lowered 2 px,
+// a 3 px band, raised 2 px; 1: no bevels, a one-pixel frame with a sunken edge inside), Align
+// (1: docked to the top edge, spanning the parent's client width; 0: where Left and Top say).
+// onClick when the left button goes down on the panel itself, outside its children.
+class Panel : public WindowElement {
+  public:
+    enum : std::uint16_t { onClick = 0 };
+    Panel();
+    void configure(const BuildContext& context) override;
+
+  protected:
+    LRESULT wndProc(UINT msg, WPARAM wp, LPARAM lp) override;
+    void onDrawItem(const DRAWITEMSTRUCT& item) override;
+    void onParentResized(int width) override;
+
+  private:
+    HFONT captionFont_ = nullptr; // owned
+};
+
+// A group frame with its caption, covering what lies below it, background included. doVisible:
+// the integer 0 hides it, anything else shows it. Setting Caption.
+class GroupBox : public WindowElement {
+  public:
+    enum : std::uint16_t { doVisible = 0 };
+    GroupBox();
+    void configure(const BuildContext& context) override;
+    void work(std::uint16_t in, TData& data) override;
+
+  protected:
+    LRESULT wndProc(UINT msg, WPARAM wp, LPARAM lp) override;
+};
+
+// A bitmap resource shown pixel for pixel from the top-left corner, the rest in Color (white by
+// default). Setting Picture: the resource name (missing: no picture). doLoad would take a
+// picture carried by the data; no data kind carries one, so it changes nothing.
+class Image : public WindowElement {
+  public:
+    enum : std::uint16_t { doLoad = 0 };
+    Image();
+    ~Image() override;
+    void configure(const BuildContext& context) override;
+    bool hasPicture() const { return bitmap_ != nullptr; }
+
+  protected:
+    void onDrawItem(const DRAWITEMSTRUCT& item) override;
+
+  private:
+    HBITMAP bitmap_ = nullptr; // owned
+};
+
+} // namespace pendrel
