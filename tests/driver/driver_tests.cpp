@@ -46,4 +46,56 @@ TEST(Driver, TypesAndClicksWithRealInput) {
     EXPECT_EQ(f.app.waitExit(), 2u);
 }
 
+TEST(Driver, ShortcutShowsErrorBox) {
+    Fixture f;
+    ASSERT_TRUE(ui::activate(f.main));
+    ASSERT_TRUE(ui::pressKey('T', ui::Ctrl));
+    auto box = ui::waitMessageBox(f.app.pid());
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->title, L"Fixture error");
+    EXPECT_EQ(box->text, L"Something went wrong.");
+    EXPECT_EQ(box->buttons, std::vector<std::wstring>{L"OK"});
+    EXPECT_EQ(box->icon, ui::Icon::Error);
+    EXPECT_EQ(box->owner, f.main);
+    EXPECT_EQ(f.app.waitMainWindow(), f.main) << "the box must not count as the main window";
+    ASSERT_TRUE(ui::answer(*box, L"OK"));
+    EXPECT_TRUE(ui::waitText(f.label, L"error shown"));
+    EXPECT_FALSE(ui::waitMessageBox(f.app.pid(), 200));
+}
+
+TEST(Driver, AnswersWarningBoxWithTheChosenButton) {
+    Fixture f;
+    for (const wchar_t* choice : {L"Yes", L"No"}) {
+        SCOPED_TRACE(choice);
+        ASSERT_TRUE(ui::click(f.warn));
+        auto box = ui::waitMessageBox(f.app.pid());
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->title, L"Fixture warning");
+        EXPECT_EQ(box->text, L"Are you sure?");
+        EXPECT_EQ(box->buttons, (std::vector<std::wstring>{L"Yes", L"No"}));
+        EXPECT_EQ(box->icon, ui::Icon::Warning);
+        EXPECT_FALSE(ui::answer(*box, L"Maybe", 200));
+        ASSERT_TRUE(ui::answer(*box, choice));
+        EXPECT_TRUE(ui::waitText(f.label, choice == std::wstring(L"Yes") ? L"yes" : L"no"));
+    }
+}
+
+TEST(Driver, MenuCommandEndsProgramAndExitCodeIsRead) {
+    Fixture f;
+    EXPECT_FALSE(f.app.waitExit(200)) << "still running";
+    ASSERT_TRUE(ui::menuCommand(f.main, IDM_FIXTURE_EXIT));
+    EXPECT_EQ(f.app.waitExit(), 0u);
+    EXPECT_FALSE(f.app.running());
+}
+
+TEST(Driver, LeavingScopeKillsTheProgram) {
+    DWORD pid = 0;
+    {
+        Fixture f;
+        ASSERT_NE(f.main, nullptr);
+        pid = f.app.pid();
+    }
+    EXPECT_TRUE(ui::findTopWindows(pid, false).empty());
+}
+
 } // namespace

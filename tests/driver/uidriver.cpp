@@ -133,9 +133,13 @@ HWND App::waitMainWindow(int ms) const {
     HWND found = nullptr;
     waitUntil(
         [&] {
-            auto windows = findTopWindows(pid_);
-            found = windows.empty() ? nullptr : windows.front();
-            return found != nullptr || !running();
+            for (HWND w : findTopWindows(pid_)) {
+                if (!GetWindow(w, GW_OWNER)) {
+                    found = w;
+                    return true;
+                }
+            }
+            return !running();
         },
         ms);
     return found;
@@ -374,27 +378,125 @@ const wchar_t* iconName(Icon icon) {
     return L"?";
 }
 
+namespace {
+
+// A 32-bit top-down DIB section selected into a memory DC; pixels are 0x00RRGGBB.
+class Bitmap {
+  public:
+    Bitmap(int w, int h) : w_(w), h_(h), dc_(CreateCompatibleDC(nullptr)) {
+        BITMAPINFO bi{};
+        bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+        bi.bmiHeader.biWidth = w;
+        bi.bmiHeader.biHeight = -h;
+        bi.bmiHeader.biPlanes = 1;
+        bi.bmiHeader.biBitCount = 32;
+        bmp_ = CreateDIBSection(dc_, &bi, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_), nullptr,
+                                0);
+        old_ = SelectObject(dc_, bmp_);
+    }
+    ~Bitmap() {
+        SelectObject(dc_, old_);
+        DeleteObject(bmp_);
+        DeleteDC(dc_);
+    }
+    Bitmap(const Bitmap&) = delete;
+    Bitmap& operator=(const Bitmap&) = delete;
+
+    HDC dc() const { return dc_; }
+    DWORD pixel(int i) const {
+        GdiFlush();
+        return bits_ ? bits_[i] & 0xFFFFFF : 0;
+    }
+    int size() const { return w_ * h_; }
+
+  private:
+    int w_, h_;
+    HDC dc_;
+    HBITMAP bmp_ = nullptr;
+    HGDIOBJ old_ = nullptr;
+    DWORD* bits_ = nullptr;
+};
+
+void drawIcon(const Bitmap& bmp, HICON icon, COLORREF background, int w, int h) {
+    HBRUSH brush = CreateSolidBrush(background);
+    RECT r{0, 0, w, h};
+    FillRect(bmp.dc(), &r, brush);
+    DeleteObject(brush);
+    DrawIconEx(bmp.dc(), 0, 0, icon, w, h, 0, nullptr, DI_NORMAL);
+}
+
+bool nearColour(DWORD a, DWORD b) {
+    for (int shift = 0; shift < 24; shift += 8) {
+        int d = static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
+        if (d < -8 || d > 8) return false;
+    }
+    return true;
+}
+
+// Which standard icon an SS_ICON static shows. Icon handles are per process (under Wine the
+// handle from STM_GETICON cannot be compared with our LoadIcon, nor read), so the static's pixels
+// are taken from the screen and compared with each standard icon drawn here. Only the pixels
+// where the icon is opaque (the same on black and on white) are compared.
+Icon iconOf(HWND iconStatic) {
+    DWORD_PTR handle = 0;
+    if (!sendWithTimeout(iconStatic, STM_GETICON, 0, 0, &handle) || handle == 0) return Icon::None;
+    RECT r{};
+    GetWindowRect(iconStatic, &r);
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    if (w <= 0 || h <= 0) return Icon::None;
+    Bitmap shown(w, h), onBlack(w, h), onWhite(w, h);
+    HDC screen = GetDC(nullptr);
+    BitBlt(shown.dc(), 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
+    ReleaseDC(nullptr, screen);
+
+    static const std::pair<Icon, const wchar_t*> kStandard[] = {{Icon::Error, IDI_HAND},
+                                                                {Icon::Warning, IDI_EXCLAMATION},
+                                                                {Icon::Information, IDI_ASTERISK},
+                                                                {Icon::Question, IDI_QUESTION}};
+    Icon best = Icon::Other;
+    int bestMismatches = shown.size();
+    for (auto [kind, id] : kStandard) {
+        HICON icon = LoadIconW(nullptr, id);
+        drawIcon(onBlack, icon, RGB(0, 0, 0), w, h);
+        drawIcon(onWhite, icon, RGB(255, 255, 255), w, h);
+        int opaque = 0, mismatches = 0;
+        for (int i = 0; i < shown.size(); ++i) {
+            if (onBlack.pixel(i) != onWhite.pixel(i)) continue;
+            ++opaque;
+            if (!nearColour(shown.pixel(i), onBlack.pixel(i))) ++mismatches;
+        }
+        if (opaque > 0 && mismatches * 50 < opaque && mismatches < bestMismatches) {
+            best = kind;
+            bestMismatches = mismatches;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
 std::optional<MessageBoxInfo> readMessageBox(HWND hwnd) {
     if (className(hwnd) != L"#32770") return {};
     MessageBoxInfo box;
     box.hwnd = hwnd;
     box.title = text(hwnd);
     box.owner = GetWindow(hwnd, GW_OWNER);
+    HWND iconStatic = nullptr;
     for (HWND w : descendants(hwnd)) {
         if (!IsWindowVisible(w)) continue;
         std::wstring cls = className(w);
-        LONG style = GetWindowLongW(w, GWL_STYLE);
         if (lstrcmpiW(cls.c_str(), L"Button") == 0) {
             box.buttons.push_back(withoutMnemonics(text(w)));
         } else if (lstrcmpiW(cls.c_str(), L"Static") == 0) {
-            if ((style & SS_TYPEMASK) == SS_ICON) {
-                // TODO icon kind
-                box.icon = Icon::Other;
-            } else if (box.text.empty()) {
+            if ((GetWindowLongW(w, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
+                iconStatic = w;
+            else if (box.text.empty())
                 box.text = text(w);
-            }
         }
     }
+    // The box may not be painted yet: look again for a moment before calling the icon unknown.
+    if (iconStatic)
+        waitUntil([&] { return (box.icon = iconOf(iconStatic)) != Icon::Other; }, 2000, 50);
     return box;
 }
 

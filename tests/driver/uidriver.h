@@ -32,7 +32,8 @@ class App {
     bool running() const;
     // The exit code, or nothing if the program is still running after `ms`.
     std::optional<DWORD> waitExit(int ms = kWait) const;
-    // The first visible top-level window of the process, or null after `ms`.
+    // The first visible top-level window of the process that has no owner (so not one of its
+    // dialogs or message boxes), or null after `ms` or when the process has ended.
     HWND waitMainWindow(int ms = kWait) const;
     // Posts WM_CLOSE to every visible top-level window of the process.
     void close() const;
