@@ -122,10 +122,12 @@ struct Parser {
         tokenText = {};
     }
 
-    // Every operation's result passes here: NaN or infinity fails the evaluation.
+    // Every number and every operation's result passes here: NaN or infinity fails the
+    // evaluation and goes no further (as 0).
     double checked(double v) {
-        if (!std::isfinite(v)) fail();
-        return v;
+        if (std::isfinite(v)) return v;
+        fail();
+        return 0;
     }
 
     void next() {

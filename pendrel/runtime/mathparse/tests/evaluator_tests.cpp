@@ -218,6 +218,8 @@ TEST_F(EvaluatorTest, DomainErrorsFailTheEvaluation) {
         {"x+sqrt(-1)", {}, 0, 2},   // x's message, then the domain error's
         {"((sqrt(-1)))", {}, 0, 1},
         {"ctg(x)", {}, 0, 2},
+        {"2 div (-8)^0.5", {}, 0, 1}, // the failed power's value goes no further
+        {"2 mod 10^400", {}, 0, 1},
         {"2 " + std::string(400, '9') + ".5", {}, 2, 0}, // text after the sum is ignored
     });
 }
