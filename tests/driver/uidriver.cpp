@@ -105,8 +105,12 @@ App::App(std::wstring exe, std::wstring_view args) {
     PROCESS_INFORMATION pi{};
     if (!CreateProcessW(exe.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
                         &pi)) {
-        throw std::runtime_error("cannot start program (error " + std::to_string(GetLastError()) +
-                                 ")");
+        DWORD error = GetLastError();
+        std::string name(exe.size() * 3, '\0');
+        name.resize(WideCharToMultiByte(CP_UTF8, 0, exe.data(), static_cast<int>(exe.size()),
+                                        name.data(), static_cast<int>(name.size()), nullptr,
+                                        nullptr));
+        throw std::runtime_error("cannot start " + name + " (error " + std::to_string(error) + ")");
     }
     CloseHandle(pi.hThread);
     process_ = pi.hProcess;
@@ -123,7 +127,8 @@ bool App::running() const {
 }
 
 std::optional<DWORD> App::waitExit(int ms) const {
-    if (WaitForSingleObject(process_, static_cast<DWORD>(ms)) != WAIT_OBJECT_0) return {};
+    if (WaitForSingleObject(process_, static_cast<DWORD>(std::max(ms, 0))) != WAIT_OBJECT_0)
+        return {};
     DWORD code = 0;
     GetExitCodeProcess(process_, &code);
     return code;
@@ -282,12 +287,15 @@ bool activate(HWND hwnd) {
                guiThreadInfo(top).hwndFocus != nullptr;
     };
     if (active()) return true;
-    return waitUntil(
-        [&] {
-            if (GetForegroundWindow() != top) SetForegroundWindow(top);
-            return active();
-        },
-        2000, 50);
+    if (waitUntil(
+            [&] {
+                if (GetForegroundWindow() != top) SetForegroundWindow(top);
+                return active();
+            },
+            2000, 50))
+        return true;
+    // A window may keep the focus empty on purpose: being the active window is then enough.
+    return GetForegroundWindow() == top && guiThreadInfo(top).hwndActive == top;
 }
 
 HWND focusedWindow(HWND hwnd) {
