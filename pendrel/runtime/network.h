@@ -30,7 +30,7 @@ using Settings = std::vector<std::pair<std::string, TData>>;
 struct ElementRow {
     std::string role;                // e.g. "Hub_Results"
     std::string kind;                // e.g. "Hub"
-    Settings settings;               // applied in this order
+    Settings settings = {};          // applied in this order
     const Schema* content = nullptr; // a container's inner schema
 };
 
@@ -45,12 +45,12 @@ struct DataLinkRow {
 };
 
 struct Schema {
-    std::vector<ElementRow> elements;
-    std::vector<EventLinkRow> events;
-    std::vector<DataLinkRow> data;
+    std::vector<ElementRow> elements = {};
+    std::vector<EventLinkRow> events = {};
+    std::vector<DataLinkRow> data = {};
     // Role of the window element that holds the others' windows (the main window, or a
     // container's panel or group box); it must be the first row. Empty: none.
-    std::string host;
+    std::string host = {};
 };
 
 // Joins shares into one schema. With `order`, element rows are sorted by their role's place in
