@@ -196,6 +196,12 @@ void Edit::answer(std::uint16_t out, TData& data) {
         WindowElement::answer(out, data);
 }
 
+LRESULT Edit::wndProc(UINT msg, WPARAM wp, LPARAM lp) {
+    // Outside a dialog a single-line edit beeps at the Enter character.
+    if (msg == WM_CHAR && wp == '\r') return 0;
+    return WindowElement::wndProc(msg, wp, lp);
+}
+
 // ComboBox
 
 std::vector<std::string> splitEntries(std::string_view text) {

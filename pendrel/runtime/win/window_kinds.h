@@ -53,13 +53,17 @@ class Label : public WindowElement {
     void onContentChanged() override;
 };
 
-// A single-line edit with the sunken edge. Setting Text (at start).
+// A single-line edit with the sunken edge; Enter inside it does nothing. Setting Text (at
+// start).
 class Edit : public WindowElement {
   public:
     enum : std::uint16_t { Text = 1 };
     Edit();
     void configure(const BuildContext& context) override;
     void answer(std::uint16_t out, TData& data) override;
+
+  protected:
+    LRESULT wndProc(UINT msg, WPARAM wp, LPARAM lp) override;
 };
 
 // The entries of a list text: an entry ends at a CR, an LF right after it is skipped, an LF

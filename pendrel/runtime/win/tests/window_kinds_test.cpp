@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "harness.h"
+
 #include "window_kinds.h"
+#include <commctrl.h>
 
 namespace pendrel::test {
 namespace {
@@ -324,6 +326,38 @@ TEST(MainForm, WindowSettingsAndShowEvents) {
     EXPECT_TRUE(IsIconic(form));
     ShowWindow(form, SW_RESTORE); // a restore is no new showing
     EXPECT_EQ(n.get<Probe>("Show").count(), 2u);
+}
+
+} // namespace
+} // namespace pendrel::test
+
+namespace pendrel::test {
+namespace {
+
+TEST(Hint, OneTooltipForTheWindowWithAToolPerHintedControl) {
+    Net n(onForm({{"Edit",
+                   "Edit",
+                   {{"Width", intValue(50)},
+                    {"Height", intValue(21)},
+                    {"Hint", textValue("Напруга на навантаженні")}}},
+                  {"Plain", "BitBtn", {{"Width", intValue(70)}, {"Height", intValue(20)}}},
+                  {"Label", "Label", {{"Hint", textValue("R2")}, {"Caption", textValue("0")}}}}));
+    HWND form = n.hwnd("Form"), tip = nullptr;
+    while ((tip = FindWindowExW(nullptr, tip, TOOLTIPS_CLASSW, nullptr)))
+        if (GetWindow(tip, GW_OWNER) == form) break;
+    ASSERT_TRUE(tip);
+    ASSERT_EQ(SendMessageW(tip, TTM_GETTOOLCOUNT, 0, 0), 2);
+    std::vector<std::pair<HWND, std::wstring>> tools;
+    for (UINT i = 0; i < 2; ++i) {
+        wchar_t text[128] = {};
+        TOOLINFOW ti{};
+        ti.cbSize = TTTOOLINFOW_V2_SIZE;
+        ti.lpszText = text;
+        SendMessageW(tip, TTM_ENUMTOOLSW, i, reinterpret_cast<LPARAM>(&ti));
+        tools.emplace_back(reinterpret_cast<HWND>(ti.uId), text);
+    }
+    EXPECT_EQ(tools, (std::vector<std::pair<HWND, std::wstring>>{
+                         {n.hwnd("Edit"), L"Напруга на навантаженні"}, {n.hwnd("Label"), L"R2"}}));
 }
 
 } // namespace
