@@ -15,5 +15,10 @@ if(TARGET pendrel_runtime)
       SOURCES ${CMAKE_CURRENT_LIST_DIR}/networks_test.cpp
       LIBS pendrel_networks mathparse
       LABELS unit)
+    # Under Windows also with the window layer's real timers, worker thread and message box.
+    if(TARGET pendrel_win)
+      target_link_libraries(pendrel_networks_tests PRIVATE pendrel_win)
+      target_compile_definitions(pendrel_networks_tests PRIVATE PENDREL_NETWORKS_REAL_KINDS)
+    endif()
   endif()
 endif()

@@ -9,6 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#ifdef PENDREL_NETWORKS_REAL_KINDS
+#include "platform_kinds.h"
+#include "register.h"
+
+#include <functional>
+#endif
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -200,11 +207,7 @@ class Networks : public ::testing::Test {
     void SetUp() override {
         registerCoreKinds(kinds);
         registerMathParse(kinds);
-        kinds.add("Edit", [] { return std::make_unique<TextInput>(); });
-        kinds.add("ComboBox", [] { return std::make_unique<TextInput>(); });
-        kinds.add("Label", [this] { return std::make_unique<RecordingLabel>(journal); });
-        kinds.add("BitBtn", [] { return std::make_unique<Button>(); });
-        kinds.add("ExactPanel", [] { return std::make_unique<ExactPanel>(); });
+        addWindowStandIns();
         kinds.add("Timer", [] { return std::make_unique<HandTimer>(); });
         kinds.add("Thread", [] { return std::make_unique<SyncThread>(); });
         kinds.add("Message", [this] { return std::make_unique<CountingMessage>(journal); });
@@ -215,6 +218,14 @@ class Networks : public ::testing::Test {
     void TearDown() override {
         setParseErrorReporter(nullptr);
         EXPECT_EQ(parseErrors.count, 0) << "every formula of the network parses";
+    }
+
+    void addWindowStandIns() {
+        kinds.add("Edit", [] { return std::make_unique<TextInput>(); });
+        kinds.add("ComboBox", [] { return std::make_unique<TextInput>(); });
+        kinds.add("Label", [this] { return std::make_unique<RecordingLabel>(journal); });
+        kinds.add("BitBtn", [] { return std::make_unique<Button>(); });
+        kinds.add("ExactPanel", [] { return std::make_unique<ExactPanel>(); });
     }
 
     void build(std::vector<const Schema*> shares, bool partial = false) {
@@ -448,6 +459,53 @@ TEST_F(Networks, DesignShareWorksWithoutTheOtherTwo) {
     EXPECT_EQ(journal, (Journal{"Label_R2Value=712", "Label_RloadValue=1053",
                                 "Label_IminValue=4.74833808167141"}));
 }
+
+#ifdef PENDREL_NETWORKS_REAL_KINDS
+// Processes this thread's messages (timer ticks, the worker's requests) until done() or 10 s.
+bool pumpUntil(const std::function<bool()>& done) {
+    const ULONGLONG end = GetTickCount64() + 10000;
+    while (!done()) {
+        if (GetTickCount64() > end) return false;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&msg);
+    }
+    return true;
+}
+
+// The window layer's own timers, worker thread, message box and key state in place of the
+// stand-ins; this thread is the GUI thread.
+TEST_F(Networks, RealTimersAndWorkerThread) {
+    registerWindowKinds(kinds);
+    addWindowStandIns();
+    build({&designNetwork(), &currentRegulator(), &exactSearch()});
+    auto shows = [this](std::string_view role, std::string text) {
+        return pumpUntil([&] { return shown(role) == text; });
+    };
+    EXPECT_TRUE(shows("Label_IminValue", "0")) << "the start-up tick";
+
+    type("Edit_Uout", "5");
+    click();
+    EXPECT_EQ(shown("Label_R2Value"), "712");
+    EXPECT_TRUE(shows("Label_RloadValue", "1053"));
+    EXPECT_EQ(shown("Label_IminValue"), "4.74833808167141");
+    EXPECT_FALSE(net->get<Timer>("Timer_Limits").enabled());
+
+    auto& r2 = label("Label_R2Value").captions;
+    r2.clear();
+    type("Edit_Uout", "12");
+    tickBox(true);
+    click();
+    click(); // ignored while the search runs
+    auto& search = net->get<Thread>("Thread_Search");
+    ASSERT_TRUE(pumpUntil([&] { return !search.running(); }));
+    EXPECT_EQ(r2.size(), 2039u);
+    EXPECT_EQ(shown("Label_R2Value"), "2040");
+    EXPECT_TRUE(shows("Label_RloadValue", "2533"));
+    EXPECT_EQ(shown("Label_IminValue"), "4.73746545598105");
+}
+#endif
 
 } // namespace
 } // namespace pendrel
