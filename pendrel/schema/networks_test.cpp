@@ -1,6 +1,7 @@
 // The three calculation shares built together with stand-ins of the window and platform elements
 // (same role and point names), real core kinds and real MathParse. Every expected text was worked
-// out by hand from the formulas, with each intermediate result passed on as 15 significant digits.
+// out apart from this code, from the formulas, with each intermediate result passed on as text of
+// 15 significant digits as MathParse does.
 #include "current_regulator.h"
 #include "design_network.h"
 #include "exact_search.h"
@@ -16,8 +17,10 @@
 #include <functional>
 #endif
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pendrel {
