@@ -1,0 +1,341 @@
+// stabra.exe driven as a user would: typed voltages, the button and Enter, the menu shortcuts,
+// the error box and the About dialog.
+#include "resource.h"
+#include "uidriver.h"
+
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace {
+
+constexpr wchar_t kCaptionFixed[] = L"Kwarto - jednonapięciowy";
+constexpr wchar_t kCaptionAdjustable[] = L"Kwarto - regulowany";
+
+std::string narrow(const std::wstring& s) {
+    std::string out;
+    for (wchar_t c : s)
+        out += c < 128 ? static_cast<char>(c) : '?';
+    return out;
+}
+
+int dpi() {
+    HDC screen = GetDC(nullptr);
+    const int value = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return value;
+}
+
+int pixels(int twips) {
+    return MulDiv(twips, dpi(), 1440);
+}
+
+struct Stabra {
+    ui::App app{ui::programPath(L"stabra.exe")};
+    HWND main = app.waitMainWindow();
+    HWND control(int id) const { return ui::childById(main, id); }
+
+    bool visible(int id) const { return IsWindowVisible(control(id)) != FALSE; }
+
+    // Texts of txR1, txPr and txR2.
+    std::wstring results() const {
+        return ui::text(control(IDC_TXR1)) + L"|" + ui::text(control(IDC_TXPR)) + L"|" +
+               ui::text(control(IDC_TXR2));
+    }
+
+    bool waitResults(const std::wstring& expected) const {
+        return ui::waitUntil([&] { return results() == expected; });
+    }
+
+    bool shortcut(WORD key) const { return ui::activate(main) && ui::pressKey(key, ui::Ctrl); }
+
+    // Replaces the text of an edit box by typing.
+    bool type(int id, const std::wstring& s) const {
+        return ui::setText(control(id), L"") && ui::typeText(control(id), s) &&
+               ui::waitText(control(id), s);
+    }
+
+    // The tip of tool `tool`, read from the tooltip control inside the program's memory.
+    std::wstring tooltip(HWND tool) const {
+        HWND tip = nullptr;
+        for (HWND w : ui::findTopWindows(app.pid(), false))
+            if (ui::className(w) == TOOLTIPS_CLASSW && GetWindow(w, GW_OWNER) == main) tip = w;
+        if (!tip) return L"<no tooltip control>";
+        struct Request {
+            TTTOOLINFOW info;
+            wchar_t text[256];
+        };
+        HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE,
+                                     FALSE, app.pid());
+        auto* remote = static_cast<Request*>(VirtualAllocEx(
+            process, nullptr, sizeof(Request), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+        Request local{};
+        local.info.cbSize = sizeof local.info;
+        local.info.hwnd = main;
+        local.info.uId = reinterpret_cast<UINT_PTR>(tool);
+        local.info.lpszText = remote->text;
+        WriteProcessMemory(process, remote, &local, sizeof local, nullptr);
+        SendMessageW(tip, TTM_GETTEXTW, std::size(local.text), reinterpret_cast<LPARAM>(remote));
+        ReadProcessMemory(process, remote, &local, sizeof local, nullptr);
+        VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+        CloseHandle(process);
+        return local.text;
+    }
+};
+
+TEST(StabraWindow, StartsInTheFixedVoltageMode) {
+    Stabra s;
+    ASSERT_NE(s.main, nullptr);
+    EXPECT_EQ(ui::text(s.main), kCaptionFixed);
+    EXPECT_EQ(ui::text(s.control(IDC_LBLUOUT)), L"Uwy:");
+    EXPECT_EQ(ui::text(s.control(IDC_TXUO)), L"0");
+    EXPECT_EQ(s.results(), L"-|-|-");
+    EXPECT_FALSE(s.visible(IDC_LBLUOMAX));
+    EXPECT_FALSE(s.visible(IDC_TXUOMAX));
+    EXPECT_FALSE(s.visible(IDC_LBVMAX));
+    EXPECT_EQ(ui::text(s.control(IDC_PLCOBLICZ)), L"&O  b  l  i  c  z");
+    EXPECT_EQ(s.tooltip(s.control(IDC_TXUO)), L"Pożądane napięcie wyjściowe.");
+    EXPECT_EQ(s.tooltip(s.control(IDC_IMAGE1)),
+              L"Ogólny schemat elektryczny zasilacza opartego o układ stabra.");
+}
+
+// The layout is in twips: the whole content, the calculate button included, fits the window.
+TEST(StabraWindow, ClientAreaHoldsTheLayout) {
+    Stabra s;
+    RECT client{};
+    GetClientRect(s.main, &client);
+    EXPECT_EQ(client.right, pixels(5190));
+    EXPECT_EQ(client.bottom, pixels(3975));
+
+    const struct {
+        int id, left, top, width, height;
+    } placed[] = {
+        {IDC_PLCOBLICZ, 120, 3600, 4935, 255},
+        {IDC_TXUO, 120 + 1080, 2400 + 240, 615, 285},  // in Frame2
+        {IDC_TXR2, 2280 + 600, 2400 + 720, 2055, 285}, // in Frame1
+        {IDC_IMAGE1, 120 + 120, 0 + 240, 4695, 1935},  // in frSchem
+    };
+    for (const auto& p : placed) {
+        SCOPED_TRACE(p.id);
+        RECT r{};
+        GetWindowRect(s.control(p.id), &r);
+        MapWindowPoints(nullptr, s.main, reinterpret_cast<POINT*>(&r), 2);
+        EXPECT_NEAR(r.left, pixels(p.left), 1);
+        EXPECT_NEAR(r.top, pixels(p.top), 1);
+        EXPECT_NEAR(r.right - r.left, pixels(p.width), 1);
+        EXPECT_NEAR(r.bottom - r.top, pixels(p.height), 1);
+    }
+}
+
+TEST(StabraWindow, CalculatesWithTheButtonAndWithEnter) {
+    Stabra s;
+    const struct {
+        bool adjustable;
+        const wchar_t* uo;
+        const wchar_t* uomax;
+        bool enter; // Enter in the last edit box, else a click on the button
+        const wchar_t* results;
+    } cases[] = {
+        {false, L"5", nullptr, false, L" 560 Ohm| 146.21 Ohm| 240 Ohm"},
+        {false, L"12", nullptr, true, L" 1.5 kOhm| 524.48 Ohm| 240 Ohm"},
+        {false, L"30", nullptr, true, L" 3.9 kOhm| 1.51431 kOhm| 240 Ohm"},
+        {false, L"12,5", nullptr, false, L" 1.5 kOhm| 524.48 Ohm| 240 Ohm"},
+        {false, L"&H1E", nullptr, true, L" 3.9 kOhm| 1.51431 kOhm| 240 Ohm"},
+        {true, L"5", L"15", true, L" 680 Ohm| 1.8 kOhm| 270 Ohm"},
+        {true, L"1.25", L"30", false, L" 0 Ohm| 4.7 kOhm| 220 Ohm"},
+        {true, L"1.25", L"1.26", true, L" 0 Ohm| 1.79 Ohm| 270 Ohm"},
+    };
+    bool adjustable = false;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(narrow(c.uo));
+        if (c.adjustable != adjustable) {
+            ASSERT_TRUE(s.shortcut(c.adjustable ? 'R' : 'J'));
+            ASSERT_TRUE(ui::waitText(s.main, c.adjustable ? kCaptionAdjustable : kCaptionFixed));
+            adjustable = c.adjustable;
+        }
+        ASSERT_TRUE(s.type(IDC_TXUO, c.uo));
+        if (c.uomax) {
+            ASSERT_TRUE(s.type(IDC_TXUOMAX, c.uomax));
+        }
+        if (c.enter) {
+            ASSERT_TRUE(ui::pressKey(VK_RETURN));
+        } else {
+            ASSERT_TRUE(ui::click(s.control(IDC_PLCOBLICZ)));
+        }
+        EXPECT_TRUE(s.waitResults(c.results)) << narrow(s.results());
+    }
+}
+
+TEST(StabraWindow, TypingStopsAtFourCharacters) {
+    Stabra s;
+    ASSERT_TRUE(ui::setText(s.control(IDC_TXUO), L""));
+    ASSERT_TRUE(ui::typeText(s.control(IDC_TXUO), L"12.345"));
+    EXPECT_TRUE(ui::waitText(s.control(IDC_TXUO), L"12.3"));
+}
+
+// The title-bar text colour behind txUo is black on many systems; the typed digits must show.
+TEST(StabraWindow, TypedVoltageIsVisible) {
+    Stabra s;
+    HWND txUo = s.control(IDC_TXUO);
+    ASSERT_TRUE(s.type(IDC_TXUO, L"8888"));
+    ASSERT_TRUE(ui::focus(s.control(IDC_PLCOBLICZ))); // no caret in the box
+    RECT r{};
+    GetClientRect(txUo, &r);
+    MapWindowPoints(txUo, nullptr, reinterpret_cast<POINT*>(&r), 2);
+    std::set<COLORREF> colours;
+    ui::waitUntil([&] {
+        colours.clear();
+        HDC screen = GetDC(nullptr);
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x)
+                colours.insert(GetPixel(screen, x, y));
+        ReleaseDC(nullptr, screen);
+        return colours.size() > 1;
+    });
+    EXPECT_GT(colours.size(), 1u) << "the box shows a single colour";
+}
+
+TEST(StabraWindow, ModeCommandsAdaptTheWindowAndReset) {
+    Stabra s;
+    ASSERT_TRUE(s.type(IDC_TXUO, L"5"));
+    ASSERT_TRUE(ui::click(s.control(IDC_PLCOBLICZ)));
+    ASSERT_TRUE(s.waitResults(L" 560 Ohm| 146.21 Ohm| 240 Ohm"));
+
+    ASSERT_TRUE(s.shortcut('R'));
+    ASSERT_TRUE(ui::waitText(s.main, kCaptionAdjustable));
+    EXPECT_EQ(ui::text(s.control(IDC_LBLUOUT)), L"Uwy(min):");
+    EXPECT_TRUE(s.visible(IDC_LBLUOMAX));
+    EXPECT_TRUE(s.visible(IDC_TXUOMAX));
+    EXPECT_TRUE(s.visible(IDC_LBVMAX));
+    EXPECT_EQ(s.tooltip(s.control(IDC_TXUO)), L"Minimalne napięcie wyjściowe.");
+    EXPECT_EQ(s.tooltip(s.control(IDC_TXUOMAX)), L"Maksymalne napięcie wyjściowe.");
+    EXPECT_EQ(ui::text(s.control(IDC_TXUO)), L"0");
+    EXPECT_EQ(s.results(), L"-|-|-");
+
+    // The active mode chosen again still resets.
+    ASSERT_TRUE(s.type(IDC_TXUO, L"5"));
+    ASSERT_TRUE(s.type(IDC_TXUOMAX, L"15"));
+    ASSERT_TRUE(ui::pressKey(VK_RETURN));
+    ASSERT_TRUE(s.waitResults(L" 680 Ohm| 1.8 kOhm| 270 Ohm"));
+    ASSERT_TRUE(s.shortcut('R'));
+    EXPECT_TRUE(s.waitResults(L"-|-|-"));
+    EXPECT_EQ(ui::text(s.control(IDC_TXUO)), L"0");
+    EXPECT_EQ(ui::text(s.control(IDC_TXUOMAX)), L"0");
+
+    ASSERT_TRUE(s.type(IDC_TXUOMAX, L"15"));
+    ASSERT_TRUE(s.shortcut('J'));
+    ASSERT_TRUE(ui::waitText(s.main, kCaptionFixed));
+    EXPECT_EQ(ui::text(s.control(IDC_LBLUOUT)), L"Uwy:");
+    EXPECT_FALSE(s.visible(IDC_LBLUOMAX));
+    EXPECT_FALSE(s.visible(IDC_TXUOMAX));
+    EXPECT_FALSE(s.visible(IDC_LBVMAX));
+    EXPECT_EQ(s.tooltip(s.control(IDC_TXUO)), L"Pożądane napięcie wyjściowe.");
+    EXPECT_EQ(ui::text(s.control(IDC_TXUOMAX)), L"0");
+}
+
+TEST(StabraWindow, OutOfRangeVoltageShowsTheErrorBoxAndResets) {
+    Stabra s;
+    const struct {
+        bool adjustable;
+        const wchar_t* uo;
+        const wchar_t* uomax;
+    } cases[] = {
+        {false, L"30.1", nullptr}, {false, L"", nullptr}, {true, L"1.24", L"12"},
+        {true, L"5", L"31"},       {true, L"12", L"12"},  {true, L"12", L"5"},
+    };
+    bool adjustable = false;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(narrow(c.uo));
+        if (c.adjustable != adjustable) {
+            ASSERT_TRUE(s.shortcut('R'));
+            ASSERT_TRUE(ui::waitText(s.main, kCaptionAdjustable));
+            adjustable = true;
+        }
+        // Results on show first, so that the reset is seen.
+        ASSERT_TRUE(s.type(IDC_TXUO, L"5"));
+        if (adjustable) {
+            ASSERT_TRUE(s.type(IDC_TXUOMAX, L"15"));
+        }
+        ASSERT_TRUE(ui::click(s.control(IDC_PLCOBLICZ)));
+        ASSERT_TRUE(s.waitResults(adjustable ? L" 680 Ohm| 1.8 kOhm| 270 Ohm"
+                                             : L" 560 Ohm| 146.21 Ohm| 240 Ohm"));
+
+        ASSERT_TRUE(ui::setText(s.control(IDC_TXUO), c.uo));
+        if (c.uomax) {
+            ASSERT_TRUE(ui::setText(s.control(IDC_TXUOMAX), c.uomax));
+        }
+        ASSERT_TRUE(ui::click(s.control(IDC_PLCOBLICZ)));
+        const auto box = ui::waitMessageBox(s.app.pid());
+        ASSERT_TRUE(box.has_value());
+        EXPECT_EQ(box->title, L"Błąd!");
+        EXPECT_EQ(box->text, L"Napięcie powinno zawierać się w zakresie 1.25V do 30V.");
+        EXPECT_EQ(box->buttons, std::vector<std::wstring>{L"OK"});
+        EXPECT_EQ(box->icon, ui::Icon::Error);
+        EXPECT_EQ(box->owner, s.main);
+        ASSERT_TRUE(ui::answer(*box, L"OK"));
+
+        EXPECT_TRUE(s.waitResults(L"-|-|-"));
+        EXPECT_EQ(ui::text(s.control(IDC_TXUO)), L"0");
+        EXPECT_EQ(ui::text(s.control(IDC_TXUOMAX)), L"0");
+        EXPECT_EQ(ui::text(s.main), adjustable ? kCaptionAdjustable : kCaptionFixed);
+    }
+}
+
+TEST(StabraAbout, OpensModallyAndOkClosesIt) {
+    Stabra s;
+    for (int opening = 0; opening < 2; ++opening) {
+        ASSERT_TRUE(s.shortcut('I'));
+        HWND about = ui::waitTopWindow(s.app.pid(), L"O programie...");
+        ASSERT_NE(about, nullptr);
+        EXPECT_EQ(GetWindow(about, GW_OWNER), s.main);
+        EXPECT_TRUE(GetWindowLongW(about, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
+        EXPECT_TRUE(ui::waitUntil([&] { return !IsWindowEnabled(s.main); }));
+        EXPECT_EQ(ui::text(ui::childById(about, IDC_ABOUT_LABEL1)), L"Kwarto");
+        EXPECT_EQ(ui::text(ui::childById(about, IDC_ABOUT_LABEL6)), L"V. 1.11");
+        EXPECT_EQ(ui::text(ui::childById(about, IDC_ABOUT_LABEL4)),
+                  L"www: https://kwarto.example.org/");
+        EXPECT_EQ(ui::text(ui::childById(about, IDC_ABOUT_LABEL5)), L"e-mail: kwarto@example.org");
+
+        RECT client{}, ok{};
+        GetClientRect(about, &client);
+        EXPECT_EQ(client.right, pixels(3570));
+        EXPECT_EQ(client.bottom, pixels(3930));
+        GetWindowRect(ui::childById(about, IDC_PLCCLOSEABOUT), &ok);
+        MapWindowPoints(nullptr, about, reinterpret_cast<POINT*>(&ok), 2);
+        EXPECT_LE(ok.bottom, client.bottom);
+
+        // Centred over the main window.
+        RECT a{}, m{};
+        GetWindowRect(about, &a);
+        GetWindowRect(s.main, &m);
+        EXPECT_NEAR(a.left + a.right, m.left + m.right, 2);
+        EXPECT_NEAR(a.top + a.bottom, m.top + m.bottom, 2);
+
+        ASSERT_TRUE(ui::click(ui::childById(about, IDC_PLCCLOSEABOUT)));
+        EXPECT_TRUE(ui::waitUntil([&] { return !IsWindow(about) || !IsWindowVisible(about); }));
+        EXPECT_TRUE(ui::waitUntil([&] { return IsWindowEnabled(s.main) != FALSE; }));
+    }
+    EXPECT_TRUE(s.app.running());
+}
+
+TEST(StabraWindow, CtrlXEndsTheProgram) {
+    Stabra s;
+    ASSERT_TRUE(s.shortcut('X'));
+    EXPECT_EQ(s.app.waitExit(), 0u);
+}
+
+TEST(StabraWindow, CloseBoxEndsTheProgramAfterTheAboutDialog) {
+    Stabra s;
+    ASSERT_TRUE(s.shortcut('I'));
+    HWND about = ui::waitTopWindow(s.app.pid(), L"O programie...");
+    ASSERT_NE(about, nullptr);
+    PostMessageW(about, WM_SYSCOMMAND, SC_CLOSE, 0);
+    ASSERT_TRUE(ui::waitUntil([&] { return IsWindowEnabled(s.main) != FALSE; }));
+    PostMessageW(s.main, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_EQ(s.app.waitExit(), 0u);
+}
+
+} // namespace
