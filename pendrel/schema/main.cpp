@@ -1,0 +1,59 @@
+// pendrel's entry: the information switch, then the main window and the whole network, built
+// once from the tables of every share, and the message loop until the program ends.
+#include <windows.h>
+
+#include <shellapi.h>
+
+#include <string>
+
+#include "kinds.h"
+#include "mathparse.h"
+#include "parse_error_box.h"
+#include "shares.h"
+#include "win/register.h"
+#include "win/window_kinds.h"
+
+namespace {
+
+// The first command-line argument as the system splits the line, quotes removed.
+std::wstring firstArgument() {
+    int count = 0;
+    LPWSTR* args = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::wstring first = args && count > 1 ? args[1] : L"";
+    LocalFree(args);
+    return first;
+}
+
+int run() {
+    using namespace pendrel;
+    static ParseErrorBox parseErrorBox;
+    setParseErrorReporter(&parseErrorBox);
+
+    KindRegistry kinds;
+    registerCoreKinds(kinds);
+    registerWindowKinds(kinds);
+    registerMathParse(kinds);
+
+    // Shares that are not part of this build are left out, with every link that leads to them.
+    const std::vector<const Schema*> shares = allShares();
+    const Schema schema = combine(shares, creationOrder());
+    const auto network =
+        Network::build(schema, kinds, {.parent = nullptr, .partial = true, .created = {}});
+    return network->get<MainForm>(kMainForm).run();
+}
+
+} // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    if (firstArgument() == L"/i") {
+        MessageBoxW(nullptr, L"This program made by Zvenko.", L"Zvenko Info", MB_OK);
+        return 0;
+    }
+    try {
+        return run();
+    } catch (const pendrel::SchemaError& e) {
+        // A fault in the tables: nothing can run, so say why where a debugger sees it.
+        OutputDebugStringA(e.what());
+        return 1;
+    }
+}
