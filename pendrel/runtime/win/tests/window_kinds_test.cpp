@@ -172,6 +172,31 @@ TEST(BitBtn, ClickByMessageMouseAndKeys) {
     EXPECT_EQ(windowText(btn), L"Design");
 }
 
+TEST(BitBtn, FlatLookInItsStates) {
+    Net n(buttonSchema("BitBtn"));
+    HWND form = n.hwnd("Form"), btn = n.hwnd("Btn");
+    ShowWindow(form, SW_SHOWNORMAL);
+    // The top-left and bottom-right pixels of the button.
+    auto corners = [&] {
+        pumpFor(100);
+        HDC dc = GetDC(btn);
+        std::pair c{GetPixel(dc, 0, 0), GetPixel(dc, 69, 19)};
+        ReleaseDC(btn, dc);
+        return c;
+    };
+    const COLORREF grey = RGB(128, 128, 128), shadow = GetSysColor(COLOR_BTNSHADOW),
+                   light = GetSysColor(COLOR_BTNHIGHLIGHT);
+    SetCursorPos(0, 0);
+    EXPECT_EQ(corners(), std::pair(grey, grey));
+    SendMessageW(btn, BM_SETSTATE, TRUE, 0);
+    EXPECT_EQ(corners(), std::pair(shadow, light)); // pressed: sunken
+    SendMessageW(btn, BM_SETSTATE, FALSE, 0);
+    SetCursorPos(330 + 265 + 35, 176 + 235 + 10);
+    EXPECT_EQ(corners(), std::pair(light, shadow)); // mouse over: raised
+    SetCursorPos(0, 0); // the leave is noticed by polling: allow it some time
+    EXPECT_TRUE(pumpUntil([&] { return corners() == std::pair(grey, grey); }, 2000));
+}
+
 TEST(Button, ClickFiresOnClick) {
     Net n(buttonSchema("Button"));
     SendMessageW(n.hwnd("Btn"), BM_CLICK, 0, 0);
@@ -202,6 +227,35 @@ TEST(GroupBox, DoVisibleHidesOnlyOnIntegerZero) {
         fireIn(n.get("Group"), "doVisible", c.data);
         EXPECT_EQ(IsWindowVisible(group) != FALSE, c.visible) << c.data.toText();
     }
+}
+
+TEST(GroupBox, CoversTheGroupBelowItWhileShown) {
+    Settings place = {{"Left", intValue(5)},
+                      {"Top", intValue(36)},
+                      {"Width", intValue(235)},
+                      {"Height", intValue(370)}};
+    Net n(onForm({{"About", "GroupBox", place}, {"Design", "GroupBox", place}}));
+    // A white picture area inside the lower group.
+    Image picture;
+    picture.setIdentity("Picture", "Image", &n.get("Design"));
+    for (auto [name, v] : {std::pair{"Left", 5}, {"Top", 15}, {"Width", 224}, {"Height", 349}})
+        picture.applySetting(name, intValue(v));
+    picture.configure({});
+    HWND form = n.hwnd("Form");
+    ShowWindow(form, SW_SHOWNOACTIVATE);
+    auto pixel = [&] {
+        pumpFor(100);
+        HDC dc = GetDC(form);
+        COLORREF c = GetPixel(dc, 5 + 5 + 100, 36 + 15 + 100);
+        ReleaseDC(form, dc);
+        return c;
+    };
+    const COLORREF face = GetSysColor(COLOR_BTNFACE), white = RGB(255, 255, 255);
+    EXPECT_EQ(pixel(), face);
+    fireIn(n.get("About"), "doVisible", TData::fromInt(0));
+    EXPECT_EQ(pixel(), white);
+    fireIn(n.get("About"), "doVisible", TData::fromInt(1));
+    EXPECT_EQ(pixel(), face);
 }
 
 TEST(Panel, DockedTopAndClickedOutsideItsButtons) {
