@@ -9,6 +9,8 @@
 
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -34,7 +36,8 @@ int pixels(int twips) {
 }
 
 struct Stabra {
-    ui::App app{ui::programPath(L"stabra.exe")};
+    explicit Stabra(std::wstring exe = ui::programPath(L"stabra.exe")) : app(std::move(exe)) {}
+    ui::App app;
     HWND main = app.waitMainWindow();
     HWND control(int id) const { return ui::childById(main, id); }
 
@@ -319,6 +322,51 @@ TEST(StabraAbout, OpensModallyAndOkClosesIt) {
         EXPECT_TRUE(ui::waitUntil([&] { return IsWindowEnabled(s.main) != FALSE; }));
     }
     EXPECT_TRUE(s.app.running());
+}
+
+// Lines written by the stand-in browser (bin/fake-browser/iexplore.exe).
+std::vector<std::wstring> browserLog(const std::wstring& path) {
+    std::vector<std::wstring> lines;
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return lines;
+    std::wstring text(GetFileSize(file, nullptr) / sizeof(wchar_t), L'\0');
+    DWORD read = 0;
+    ReadFile(file, text.data(), static_cast<DWORD>(text.size() * sizeof(wchar_t)), &read, nullptr);
+    CloseHandle(file);
+    for (std::size_t start = 0, end; (end = text.find(L'\n', start)) != std::wstring::npos;
+         start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
+TEST(StabraAbout, LinkLinesStartTheBrowserAndTheDialogStays) {
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    const std::wstring log =
+        std::wstring(temp) + L"stabra_browser_" + std::to_wstring(GetCurrentProcessId()) + L".log";
+    DeleteFileW(log.c_str());
+    // Inherited by stabra and by the browser it starts.
+    SetEnvironmentVariableW(L"STABRA_BROWSER_LOG", log.c_str());
+    const std::wstring copy = ui::programPath(L"fake-browser\\stabra.exe");
+    ASSERT_TRUE(CopyFileW(ui::programPath(L"stabra.exe").c_str(), copy.c_str(), FALSE));
+
+    Stabra s(copy);
+    ASSERT_TRUE(s.shortcut('I'));
+    HWND about = ui::waitTopWindow(s.app.pid(), L"O programie...");
+    ASSERT_NE(about, nullptr);
+    ASSERT_TRUE(ui::click(ui::childById(about, IDC_ABOUT_LABEL4)));
+    ASSERT_TRUE(ui::waitUntil([&] { return browserLog(log).size() == 1; }));
+    ASSERT_TRUE(ui::click(ui::childById(about, IDC_ABOUT_LABEL5)));
+    ASSERT_TRUE(ui::waitUntil([&] { return browserLog(log).size() == 2; }));
+
+    const std::vector<std::wstring> expected = {
+        L"iexplore.exe https://kwarto.example.org/|" + std::to_wstring(SW_SHOWNORMAL),
+        L"iexplore.exe mailto:kwarto@example.org|" + std::to_wstring(SW_HIDE)};
+    EXPECT_EQ(browserLog(log), expected);
+    EXPECT_TRUE(IsWindowVisible(about));
+    EXPECT_FALSE(IsWindowEnabled(s.main));
+    DeleteFileW(log.c_str());
 }
 
 TEST(StabraWindow, CtrlXEndsTheProgram) {
