@@ -74,7 +74,7 @@ void registerCoreKinds(KindRegistry& kinds);
 struct BuildOptions {
     Element* parent = nullptr; // parent of the host row (or of every element without a host)
     bool partial = false;      // a build that holds only some shares
-    std::function<void(Element&)> created; // called for each element right after its creation
+    std::function<void(Element&)> created = {}; // called for each element right after its creation
 };
 
 // Owns the elements of one schema; they live as long as the network.
