@@ -1,11 +1,16 @@
 #include "shares.h"
 
+#include "current_regulator.h"
+#include "design_network.h"
+#include "exact_search.h"
+
 #include <array>
 
 namespace pendrel {
 
 std::vector<const Schema*> allShares() {
-    return {&mainBlock(), &controls(), &pages(), &titleBar()};
+    return {&mainBlock(),     &controls(),         &pages(),      &titleBar(),
+            &designNetwork(), &currentRegulator(), &exactSearch()};
 }
 
 std::span<const std::string_view> creationOrder() {
