@@ -24,9 +24,8 @@ struct LegendLine {
 // The legend, in rows of Top, then Left. A symbol is underlined; its explanation follows after
 // the dash and goes on in the lines below. The "н" of Rн and Iн is Cyrillic (\u043d).
 constexpr LegendLine kLegend[] = {
-    {10, 20, 220, LegendLine::Author, true, "Pendrel ver 1.8.1 (c) 2026 Pendrel team"},
-    {10, 35, 150, LegendLine::Credits, true,
-     "Thanks to the Zvenko tool for the element schema idea."},
+    {10, 20, 220, LegendLine::Author, true, "Pendrel (c) 2026 Pendrel team"},
+    {10, 35, 150, LegendLine::Credits, true, "Thanks to the Zvenko tool."},
     {10, 60, 25, LegendLine::Symbol, true, "Uout"},
     {35, 60, 150, LegendLine::Plain, true, " - напруга на навантаженні."},
     {10, 80, 15, LegendLine::Symbol, true, "R1"},
