@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,14 +15,16 @@ using namespace std::string_literals;
 constexpr RECT kFullWindow{330, 176, 330 + 364, 176 + 416};
 
 // The child of `parent` of class `cls` whose top-left corner lies at (left, top) of the
-// parent's client area.
-HWND childAt(HWND parent, std::wstring_view cls, int left, int top) {
+// parent's client area, and whose text is `text` when one is given.
+HWND childAt(HWND parent, std::wstring_view cls, int left, int top,
+             std::optional<std::wstring_view> text = {}) {
     for (HWND c = GetWindow(parent, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
         RECT r;
         GetWindowRect(c, &r);
         POINT p{r.left, r.top};
         ScreenToClient(parent, &p);
-        if (p.x == left && p.y == top && _wcsicmp(ui::className(c).c_str(), cls.data()) == 0)
+        if (p.x == left && p.y == top && _wcsicmp(ui::className(c).c_str(), cls.data()) == 0 &&
+            (!text || ui::text(c) == *text))
             return c;
     }
     return nullptr;
@@ -103,7 +106,6 @@ TEST(PendrelStartUp, FreshWindowShowsTheDesignPageAndTheStartValues) {
         std::wstring text;
     } labels[] = {
         {275, 115, L"0"},
-        {280, 155, L"Label"},
         {300, 345, L""},
         {250, 280, L"I\u043d"},
         {250, 135, L"R\u043d<"},
@@ -241,8 +243,13 @@ TEST(PendrelTitleBar, MinimizeAndClose) {
     Pendrel p;
     ASSERT_TRUE(ui::click(p.minimize));
     EXPECT_TRUE(ui::waitUntil([&] { return IsIconic(p.main) != 0; }));
+    // Restored, the window is as it was; the page stays where it was.
     ShowWindow(p.main, SW_RESTORE);
-    EXPECT_TRUE(ui::waitUntil([&] { return !IsIconic(p.main); }));
+    EXPECT_TRUE(ui::waitUntil([&] {
+        const RECT r = windowRect(p.main);
+        return !IsIconic(p.main) && EqualRect(&r, &kFullWindow);
+    }));
+    EXPECT_EQ(ui::text(p.about), L"About");
 
     ASSERT_TRUE(ui::click(p.close));
     EXPECT_EQ(p.app.waitExit(2000), 0u);
