@@ -5,6 +5,7 @@
 
 #include <iomanip>
 #include <memory>
+#include <sstream>
 #include <vector>
 
 namespace pendrel {
