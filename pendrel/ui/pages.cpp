@@ -73,7 +73,7 @@ Settings legendFont(LegendLine::Look look) {
 }
 
 // GroupBox_About with its legend labels (Label_About1 …); doWork1 shows or hides it.
-const Schema& aboutContent() {
+const Schema& ChildGroupBox_AboutContent() {
     static const Schema content = [] {
         Schema s;
         s.host = "GroupBox_About";
@@ -97,7 +97,7 @@ const Schema& aboutContent() {
 }
 
 // GroupBox_Design with the schematic BITMAP0; doWork1 reaches the picture's doLoad.
-const Schema& designContent() {
+const Schema& ChildGroupBox_DesignContent() {
     static const Schema content{
         .elements =
             {
@@ -123,8 +123,10 @@ const Schema& pages() {
     static const Schema share{
         .elements =
             {
-                {"ChildGroupBox_About", "ChildGroupBox", number("WorkCount", 1), &aboutContent()},
-                {"ChildGroupBox_Design", "ChildGroupBox", number("WorkCount", 1), &designContent()},
+                {"ChildGroupBox_About", "ChildGroupBox", number("WorkCount", 1),
+                 &ChildGroupBox_AboutContent()},
+                {"ChildGroupBox_Design", "ChildGroupBox", number("WorkCount", 1),
+                 &ChildGroupBox_DesignContent()},
                 {"Hub_Shown", "Hub", number("InCount", 1) + number("OutCount", 2)},
                 {"Hub_Page", "Hub", number("InCount", 2) + number("OutCount", 2)},
                 {"Counter_Page", "Counter",

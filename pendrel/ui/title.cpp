@@ -18,7 +18,7 @@ Settings titleButton(int left) {
 // A click on Button_ShadeOnTop sets the height held by Memory_ShadeHeight, steps the on-top
 // state (1, 0, 1, …), puts the held height back to 38 and, when the window is now rolled up,
 // holds 416 for the next click.
-const Schema& titleContent() {
+const Schema& ChildPanel_TitleContent() {
     static const Schema content{
         .elements =
             {
@@ -84,7 +84,7 @@ const Schema& titleBar() {
         .elements =
             {
                 {"ChildPanel_Title", "ChildPanel", number("EventCount", 3) + number("DataCount", 1),
-                 &titleContent()},
+                 &ChildPanel_TitleContent()},
                 {"MoveWindow_Drag", "MoveWindow", {}},
                 {"GetData_FormHandle", "GetData", number("OutCount", 2)},
             },
