@@ -1,5 +1,7 @@
 #include "kinds.h"
 
+#include "gate.h"
+
 namespace pendrel {
 
 namespace {
@@ -170,6 +172,8 @@ void For::run(TData& data) {
     const std::int32_t step = readInt(Step, data);
     if (step == 0) return;
     for (;;) {
+        // A thread waiting for the network runs here, between two passes; its doStop counts.
+        networkGate().yield();
         const std::int32_t i = index_;
         if (stop_.exchange(false) || (step > 0 ? i > end : i < end)) return;
         fire(onEvent, TData::fromInt(i));

@@ -71,7 +71,8 @@ class Case : public Element {
 // doFor fires onEvent with each index from Start to End, both included, by Step (nothing when
 // Step is 0 or points away from End); End is read again at every test. doStop sets the index to
 // End and ends the loop after the current pass; it may come from another thread (the index and
-// the stop request are atomics).
+// the stop request are atomics). Every loop test first offers the network gate to a thread that
+// waits for it (Gate::yield), so its doStop ends the loop at that test.
 class For : public Element {
   public:
     enum : std::uint16_t { doFor = 0, doStop = 1 };

@@ -16,6 +16,24 @@ constexpr UINT_PTR kSubclassId = 0x50;
 const wchar_t kTooltipProp[] = L"PendrelTooltip";
 const wchar_t kControlProp[] = L"PendrelControl";
 
+#ifdef PENDREL_MARSHAL_EACH_ACCESS
+constexpr bool kMarshalEachAccess = true;
+#else
+constexpr bool kMarshalEachAccess = false;
+#endif
+
+// The controls written from another thread whose windows do not show their models yet, and
+// whether the GUI thread has been asked to apply them. Never destroyed: a worker may still write
+// while the process ends.
+struct Pending {
+    std::vector<Control*> controls;
+    bool requested = false;
+};
+Pending& pending() {
+    static Pending* const p = new Pending;
+    return *p;
+}
+
 // The window's single tooltip control, made when the first control with a hint appears.
 HWND tooltipOf(HWND root) {
     auto tip = static_cast<HWND>(GetPropW(root, kTooltipProp));
@@ -56,6 +74,10 @@ HFONT createFont(const FontSpec& spec) {
 }
 
 Control::~Control() {
+    {
+        std::lock_guard lock(modelMutex());
+        std::erase(pending().controls, this);
+    }
     if (hwnd_) {
         RemoveWindowSubclass(hwnd_, subclassProc, kSubclassId);
         RemovePropW(hwnd_, kControlProp);
@@ -84,6 +106,7 @@ HWND Control::create(const wchar_t* className, DWORD style, DWORD exStyle, const
     textColour_ = resolveColour(args.font.colour);
     font_ = createFont(args.font);
     SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    takeText(args.text);
     SetWindowTextW(hwnd_, args.text.c_str());
     if (!args.hint.empty()) addHint(args.hint);
     onContentChanged();
@@ -101,20 +124,73 @@ void Control::addHint(const std::wstring& hint) {
     SendMessageW(tooltipOf(root), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
 }
 
+std::mutex& Control::modelMutex() {
+    static std::mutex* const m = new std::mutex; // never destroyed, like pending()
+    return *m;
+}
+
+void Control::access(const std::function<void()>& f) {
+    if (kMarshalEachAccess)
+        GuiThread::run(f);
+    else
+        f();
+}
+
 std::wstring Control::text() const {
     std::wstring s;
-    GuiThread::run([&] {
-        s.resize(static_cast<size_t>(GetWindowTextLengthW(hwnd_)) + 1);
-        s.resize(static_cast<size_t>(GetWindowTextW(hwnd_, s.data(), static_cast<int>(s.size()))));
+    access([&] {
+        std::lock_guard lock(modelMutex());
+        s = text_;
     });
     return s;
 }
 
 void Control::setText(const std::wstring& text) {
-    GuiThread::run([&] {
-        SetWindowTextW(hwnd_, text.c_str());
-        onContentChanged();
-    });
+    if (kMarshalEachAccess && !GuiThread::isCurrent())
+        return GuiThread::run([&] { setText(text); });
+    const bool gui = GuiThread::isCurrent();
+    {
+        std::lock_guard lock(modelMutex());
+        text_ = text;
+        if (!gui) {
+            Pending& p = pending();
+            if (std::find(p.controls.begin(), p.controls.end(), this) == p.controls.end())
+                p.controls.push_back(this);
+            if (!std::exchange(p.requested, true)) GuiThread::requestRefresh();
+        }
+    }
+    if (gui) applyModel();
+}
+
+void Control::takeText(std::wstring text) {
+    std::lock_guard lock(modelMutex());
+    text_ = std::move(text);
+}
+
+std::wstring Control::windowText() const {
+    std::wstring s(static_cast<size_t>(GetWindowTextLengthW(hwnd_)) + 1, L'\0');
+    s.resize(static_cast<size_t>(GetWindowTextW(hwnd_, s.data(), static_cast<int>(s.size()))));
+    return s;
+}
+
+void Control::applyModel() {
+    SetWindowTextW(hwnd_, text().c_str());
+    onContentChanged();
+}
+
+bool Control::applyPendingModels() {
+    std::vector<Control*> due;
+    {
+        std::lock_guard lock(modelMutex());
+        due.swap(pending().controls);
+        if (due.empty()) {
+            pending().requested = false;
+            return false;
+        }
+    }
+    for (Control* c : due)
+        c->applyModel();
+    return true;
 }
 
 void Control::setFont(const FontSpec& spec) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <string>
 
 #include <windows.h>
@@ -52,9 +53,19 @@ class Control {
     // The control object behind a window made by this layer, or null.
     static Control* from(HWND hwnd);
 
-    // Reads and writes of the window, carried out on the GUI thread (GuiThread::run).
+    // The control's model: the text it shows (a list: its selected entry), read and written
+    // from any thread. A write on the GUI thread goes to the window at once; a write from another
+    // thread only marks the control, and the GUI thread brings the window up to date soon after
+    // (applyPendingModels, at most one request pending), so a worker never waits for a window.
+    // Built with PENDREL_MARSHAL_EACH_ACCESS, every model access from another thread is carried
+    // out by the GUI thread instead, one by one (GuiThread::run).
     std::wstring text() const;
-    virtual void setText(const std::wstring& text);
+    void setText(const std::wstring& text);
+    // GUI thread: shows the current model of every control written from another thread since
+    // the last call; false when there was none.
+    static bool applyPendingModels();
+
+    // Changes of the window, carried out on the GUI thread (GuiThread::run).
     void setFont(const FontSpec& spec);
     void setColour(std::int32_t colour);
     void setVisible(bool visible);
@@ -81,6 +92,17 @@ class Control {
     // Called when the parent's client area got a new size (docking).
     virtual void onParentResized(int /*clientWidth*/) {}
 
+    // The lock of every control's model; the models of derived kinds use it too.
+    static std::mutex& modelMutex();
+    // Runs f, an access to a model: directly, or by the GUI thread when each access is
+    // marshalled.
+    static void access(const std::function<void()>& f);
+    // GUI thread: the window changed what it shows by itself (typing, a selection): the model
+    // takes `text`.
+    void takeText(std::wstring text);
+    // GUI thread: the window's own text.
+    std::wstring windowText() const;
+
     HFONT font() const { return font_; }
     HBRUSH brush();
     COLORREF colour() const { return colour_; }
@@ -90,6 +112,7 @@ class Control {
     static LRESULT CALLBACK subclassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id,
                                          DWORD_PTR self);
     void addHint(const std::wstring& hint);
+    void applyModel();
 
     HWND hwnd_ = nullptr;
     HFONT font_ = nullptr;   // owned
@@ -97,6 +120,7 @@ class Control {
     COLORREF colour_ = 0;
     COLORREF textColour_ = 0;
     int tabPosition_ = 0;
+    std::wstring text_; // the model, under modelMutex()
 };
 
 // Moves the focus to the next (or previous) control of root's tab sequence: the visible,

@@ -1,5 +1,7 @@
 #include "guithread.h"
 
+#include "../gate.h"
+#include "control.h"
 #include "messages.h"
 
 namespace pendrel::win {
@@ -9,9 +11,42 @@ namespace {
 DWORD guiThreadId = 0;
 HWND sink = nullptr;
 
+// The refresh timer of the message-only window: while models change on the worker, their windows
+// follow at this pace. Its ID cannot be an element's address (the Timer kind's IDs).
+constexpr UINT_PTR kRefreshTimer = 1;
+constexpr UINT kRefreshMs = 15;
+
+// The GUI thread's wait for the network gate: it keeps serving the messages sent to it (the
+// worker's GuiThread::run requests, cross-thread window messages), nothing else.
+class SentMessageWaiter final : public GateWaiter {
+  public:
+    void wait() override {
+        serveSentMessages();
+        MsgWaitForMultipleObjectsEx(1, &woken_, INFINITE, QS_SENDMESSAGE, MWMO_INPUTAVAILABLE);
+        serveSentMessages();
+    }
+    void wake() override { SetEvent(woken_); }
+
+  private:
+    static void serveSentMessages() {
+        MSG msg;
+        PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+    }
+    HANDLE woken_ = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+};
+
 LRESULT CALLBACK sinkProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    if (msg == WM_GUI_RUN) {
+    switch (msg) {
+    case WM_GUI_RUN:
         (*reinterpret_cast<const std::function<void()>*>(lp))();
+        return 0;
+    case WM_GUI_REFRESH:
+        Control::applyPendingModels();
+        SetTimer(hwnd, kRefreshTimer, kRefreshMs, nullptr);
+        return 0;
+    case WM_TIMER:
+        if (wp != kRefreshTimer) break;
+        if (!Control::applyPendingModels()) KillTimer(hwnd, kRefreshTimer);
         return 0;
     }
     return DefWindowProcW(hwnd, msg, wp, lp);
@@ -29,10 +64,12 @@ void GuiThread::start() {
     sink = CreateWindowExW(0, wc.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                            wc.hInstance, nullptr);
     guiThreadId = GetCurrentThreadId();
+    // Never destroyed: the gate may wake it while the process ends.
+    networkGate().setWaiter(new SentMessageWaiter);
 }
 
 bool GuiThread::isCurrent() {
-    return GetCurrentThreadId() == guiThreadId;
+    return !sink || GetCurrentThreadId() == guiThreadId;
 }
 
 HWND GuiThread::window() {
@@ -40,11 +77,20 @@ HWND GuiThread::window() {
 }
 
 void GuiThread::run(const std::function<void()>& f) {
-    if (isCurrent() || !sink) {
+    if (isCurrent()) {
         f();
         return;
     }
     SendMessageW(sink, WM_GUI_RUN, 0, reinterpret_cast<LPARAM>(&f));
+}
+
+void GuiThread::event(const std::function<void()>& f) {
+    GateLock hold(networkGate());
+    f();
+}
+
+void GuiThread::requestRefresh() {
+    PostMessageW(sink, WM_GUI_REFRESH, 0, 0);
 }
 
 } // namespace pendrel::win

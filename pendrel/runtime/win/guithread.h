@@ -1,4 +1,5 @@
-// The one place where element code reaches the GUI thread from another thread.
+// The one place where element code reaches the GUI thread from another thread, and where window
+// messages and timer ticks enter the element network.
 #pragma once
 
 #include <functional>
@@ -10,8 +11,10 @@ namespace pendrel::win {
 class GuiThread {
   public:
     // Makes the calling thread the GUI thread (once, before any element runs): creates the
-    // hidden message-only window that carries the other threads' requests.
+    // hidden message-only window that carries the other threads' requests, and makes the
+    // thread serve sent messages while it waits for the network gate.
     static void start();
+    // Whether the caller is the GUI thread (also while there is none yet).
     static bool isCurrent();
     // The GUI thread's message-only window (also the owner of the timers).
     static HWND window();
@@ -19,6 +22,13 @@ class GuiThread {
     // otherwise through SendMessage, so the caller waits while the GUI thread runs it. The GUI
     // thread itself never waits on another thread here.
     static void run(const std::function<void()>& f);
+    // Runs f, an event that enters the network from a window message or a timer tick on the
+    // GUI thread, holding the network gate. Waiting for the gate, the thread goes on serving
+    // the messages the worker sends it, so the two cannot block each other.
+    static void event(const std::function<void()>& f);
+    // Asks the GUI thread to bring the controls' windows up to date with their models
+    // (Control::applyPendingModels) soon; from any thread.
+    static void requestRefresh();
 };
 
 } // namespace pendrel::win

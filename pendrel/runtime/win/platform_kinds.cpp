@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "../codepage.h"
+#include "../gate.h"
 #include "control.h"
 #include "guithread.h"
 #include "window_element.h"
@@ -63,8 +64,10 @@ void CALLBACK Timer::tick(HWND, UINT, UINT_PTR id, DWORD) {
     int autoStop = timer->setting("AutoStop").toInt();
     bool last = autoStop > 0 && ++timer->ticks_ >= autoStop;
     if (last) timer->stop();
-    timer->fire(onTimer, TData::null());
-    if (last) timer->fire(onStop, TData::null());
+    win::GuiThread::event([&] {
+        timer->fire(onTimer, TData::null());
+        if (last) timer->fire(onStop, TData::null());
+    });
 }
 
 // Thread
@@ -123,8 +126,12 @@ DWORD WINAPI Thread::entry(LPVOID param) {
 void Thread::runWorker(std::uint32_t generation) {
     for (;;) {
         Sleep(static_cast<DWORD>(setting("Delay").toInt()));
-        fire(onExecute, TData::null());
-        win::GuiThread::run([this] { fire(onSync, TData::null()); });
+        {
+            GateLock hold(networkGate()); // the worker's share of the network
+            fire(onExecute, TData::null());
+        }
+        win::GuiThread::run(
+            [this] { win::GuiThread::event([this] { fire(onSync, TData::null()); }); });
         if (setting("RunOnce").toInt() || stop_ || current_ != generation) break;
     }
     current_.compare_exchange_strong(generation, 0);
@@ -192,8 +199,14 @@ void Message::work(std::uint16_t in, TData& data) {
     std::wstring caption = cp1251ToWide(readText(Caption, data));
     UINT buttons = static_cast<UINT>(setting("Buttons").toInt());
     if (buttons > MB_RETRYCANCEL) buttons = MB_OK;
-    int answer = MessageBoxW(MainForm::mainWindow(), text.c_str(), caption.c_str(),
+    int answer = 0;
+    {
+        // While the box is open the other thread may run the network: a box on the worker needs
+        // the GUI thread (its owner's thread), a box on the GUI thread lets the worker go on.
+        GateRelease open(networkGate());
+        answer = MessageBoxW(MainForm::mainWindow(), text.c_str(), caption.c_str(),
                              buttons | messageIcon(setting("Icon").toInt()));
+    }
     fire(onMessage, TData::fromInt(answer));
 }
 
@@ -222,6 +235,7 @@ MoveWindow::MoveWindow() {
 void MoveWindow::work(std::uint16_t in, TData& data) {
     if (in != doMove) return;
     HWND target = win::intToHandle(readInt(Handle, data));
+    GateRelease dragging(networkGate()); // the drag is a modal loop: the worker goes on meanwhile
     win::GuiThread::run([&] {
         ReleaseCapture();
         SendMessageW(target, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, 0); // 0xF012

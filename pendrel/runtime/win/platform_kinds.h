@@ -2,6 +2,10 @@
 // key state and the main window's moving, sizing and topmost state. Whatever they do to a window
 // or a timer is carried out on the GUI thread (GuiThread::run); their events fire on the thread
 // that fired their input, except onTimer and onSync, which come on the GUI thread.
+//
+// The network gate (gate.h): a tick and onSync enter the network through GuiThread::event; the
+// worker holds the gate for the whole of onExecute; a message box and a drag release it while
+// they are open.
 #pragma once
 
 #include <atomic>

@@ -114,8 +114,10 @@ LRESULT MainForm::wndProc(UINT msg, WPARAM wp, LPARAM lp) {
         // Each time the window becomes visible; a restore from the taskbar does not hide or
         // show it, so it fires nothing.
         if (wp && !lp) {
-            if (!std::exchange(shown_, true)) fire(onFirstShow, TData::null());
-            fire(onShow, TData::null());
+            win::GuiThread::event([this] {
+                if (!std::exchange(shown_, true)) fire(onFirstShow, TData::null());
+                fire(onShow, TData::null());
+            });
         }
         break;
     case WM_ERASEBKGND: {
@@ -202,6 +204,11 @@ LRESULT Edit::wndProc(UINT msg, WPARAM wp, LPARAM lp) {
     return WindowElement::wndProc(msg, wp, lp);
 }
 
+void Edit::onCommand(WORD code) {
+    // Typing, pasting and WM_SETTEXT all end in EN_CHANGE.
+    if (code == EN_CHANGE) takeText(windowText());
+}
+
 // ComboBox
 
 std::vector<std::string> splitEntries(std::string_view text) {
@@ -250,16 +257,38 @@ void ComboBox::fillFromResource(const std::wstring& name) {
 }
 
 void ComboBox::answer(std::uint16_t out, TData& data) {
-    if (out != Text) return WindowElement::answer(out, data);
+    if (out == Text)
+        data = TData::fromText(wideToCp1251(text()));
+    else
+        WindowElement::answer(out, data);
+}
+
+void ComboBox::takeSelection() {
     std::wstring s;
-    win::GuiThread::run([&] {
-        LRESULT sel = SendMessageW(hwnd(), CB_GETCURSEL, 0, 0);
-        if (sel == CB_ERR) return;
+    LRESULT sel = SendMessageW(hwnd(), CB_GETCURSEL, 0, 0);
+    if (sel != CB_ERR) {
         s.resize(static_cast<size_t>(SendMessageW(hwnd(), CB_GETLBTEXTLEN, sel, 0)) + 1);
         s.resize(static_cast<size_t>(
             SendMessageW(hwnd(), CB_GETLBTEXT, sel, reinterpret_cast<LPARAM>(s.data()))));
-    });
-    data = TData::fromText(wideToCp1251(s));
+    }
+    takeText(std::move(s));
+}
+
+LRESULT ComboBox::wndProc(UINT msg, WPARAM wp, LPARAM lp) {
+    LRESULT result = WindowElement::wndProc(msg, wp, lp);
+    // A selection set by a message sends no CBN_SELCHANGE.
+    switch (msg) {
+    case CB_SETCURSEL:
+    case CB_SELECTSTRING:
+    case CB_RESETCONTENT:
+    case CB_DELETESTRING:
+        takeSelection();
+    }
+    return result;
+}
+
+void ComboBox::onCommand(WORD code) {
+    if (code == CBN_SELCHANGE) takeSelection();
 }
 
 // BitBtn
@@ -301,7 +330,8 @@ LRESULT BitBtn::wndProc(UINT msg, WPARAM wp, LPARAM lp) {
         return defaultProc(WM_LBUTTONDOWN, wp, lp);
     case WM_KEYDOWN:
         if (wp == VK_RETURN) {
-            if (!(lp & (1 << 30))) fire(onClick, TData::null()); // not on auto-repeat
+            if (!(lp & (1 << 30))) // not on auto-repeat
+                win::GuiThread::event([this] { fire(onClick, TData::null()); });
             return 0;
         }
         break;
@@ -310,7 +340,7 @@ LRESULT BitBtn::wndProc(UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 void BitBtn::onCommand(WORD code) {
-    if (code == BN_CLICKED) fire(onClick, TData::null());
+    if (code == BN_CLICKED) win::GuiThread::event([this] { fire(onClick, TData::null()); });
 }
 
 void BitBtn::onDrawItem(const DRAWITEMSTRUCT& item) {
@@ -348,7 +378,7 @@ void Button::configure(const BuildContext&) {
 }
 
 void Button::onCommand(WORD code) {
-    if (code == BN_CLICKED) fire(onClick, TData::null());
+    if (code == BN_CLICKED) win::GuiThread::event([this] { fire(onClick, TData::null()); });
 }
 
 // CheckBox
@@ -368,9 +398,28 @@ void CheckBox::configure(const BuildContext&) {
 
 void CheckBox::answer(std::uint16_t out, TData& data) {
     if (out != State) return WindowElement::answer(out, data);
-    LRESULT check = 0;
-    win::GuiThread::run([&] { check = SendMessageW(hwnd(), BM_GETCHECK, 0, 0); });
-    data = TData::fromInt(check == BST_CHECKED ? 1 : 0);
+    bool checked = false;
+    access([&] {
+        std::lock_guard lock(modelMutex());
+        checked = checked_;
+    });
+    data = TData::fromInt(checked ? 1 : 0);
+}
+
+void CheckBox::takeCheck() {
+    const bool checked = SendMessageW(hwnd(), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    std::lock_guard lock(modelMutex());
+    checked_ = checked;
+}
+
+LRESULT CheckBox::wndProc(UINT msg, WPARAM wp, LPARAM lp) {
+    LRESULT result = WindowElement::wndProc(msg, wp, lp);
+    if (msg == BM_SETCHECK) takeCheck(); // sends no BN_CLICKED
+    return result;
+}
+
+void CheckBox::onCommand(WORD code) {
+    if (code == BN_CLICKED) takeCheck();
 }
 
 // Panel
@@ -402,7 +451,7 @@ void Panel::configure(const BuildContext&) {
 LRESULT Panel::wndProc(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
     case WM_LBUTTONDOWN:
-        fire(onClick, TData::null());
+        win::GuiThread::event([this] { fire(onClick, TData::null()); });
         return 0;
     case WM_ERASEBKGND:
         return 1; // WM_DRAWITEM paints everything

@@ -54,7 +54,7 @@ class Label : public WindowElement {
 };
 
 // A single-line edit with the sunken edge; Enter inside it does nothing. Setting Text (at
-// start).
+// start). Text: the model, which follows every change of the window's text.
 class Edit : public WindowElement {
   public:
     enum : std::uint16_t { Text = 1 };
@@ -64,6 +64,7 @@ class Edit : public WindowElement {
 
   protected:
     LRESULT wndProc(UINT msg, WPARAM wp, LPARAM lp) override;
+    void onCommand(WORD code) override;
 };
 
 // The entries of a list text: an entry ends at a CR, an LF right after it is skipped, an LF
@@ -73,7 +74,7 @@ std::vector<std::string> splitEntries(std::string_view text);
 
 // A read-only drop-down list, unsorted. Setting Strings: the name of a raw-data resource whose
 // entries (splitEntries) fill the list at creation, the first one selected. Text: the selected
-// entry, "" when there is none.
+// entry, "" when there is none (the model, which follows every change of the selection).
 class ComboBox : public WindowElement {
   public:
     enum : std::uint16_t { Text = 1 };
@@ -83,6 +84,13 @@ class ComboBox : public WindowElement {
     // Replaces the entries by those of the named raw-data resource (a missing one: none) and
     // selects the first.
     void fillFromResource(const std::wstring& name);
+
+  protected:
+    LRESULT wndProc(UINT msg, WPARAM wp, LPARAM lp) override;
+    void onCommand(WORD code) override;
+
+  private:
+    void takeSelection();
 };
 
 // A flat owner-drawn button: face and a one-pixel frame in FrameColor (idle, focused), a sunken
@@ -116,13 +124,22 @@ class Button : public WindowElement {
     void onCommand(WORD code) override;
 };
 
-// A check box. Settings Caption, Checked. State: 1 ticked, 0 not.
+// A check box. Settings Caption, Checked. State: 1 ticked, 0 not (the model, which follows
+// every change of the tick).
 class CheckBox : public WindowElement {
   public:
     enum : std::uint16_t { State = 1 };
     CheckBox();
     void configure(const BuildContext& context) override;
     void answer(std::uint16_t out, TData& data) override;
+
+  protected:
+    LRESULT wndProc(UINT msg, WPARAM wp, LPARAM lp) override;
+    void onCommand(WORD code) override;
+
+  private:
+    void takeCheck();
+    bool checked_ = false; // under modelMutex()
 };
 
 // A container panel that paints itself. Settings Caption (drawn 11 pixels high whatever

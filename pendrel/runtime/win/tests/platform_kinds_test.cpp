@@ -76,7 +76,7 @@ TEST(Timer, DoTimerStartsOnAnythingButIntegerZero) {
     EXPECT_EQ(ticks.calls().back().thread, GetCurrentThreadId());
 }
 
-TEST(Thread, ExecuteOnWorkerWritesLabelThroughGuiThreadAndIgnoresSecondStart) {
+TEST(Thread, ExecuteOnWorkerWritesLabelAndIgnoresSecondStart) {
     Net n(onForm({{"Thread", "Thread", {{"RunOnce", intValue(1)}}},
                   {"Hub", "Hub", {{"OutCount", intValue(3)}}},
                   {"Value", "DoData", {{"Data", textValue("R2 candidate")}}},
@@ -95,8 +95,8 @@ TEST(Thread, ExecuteOnWorkerWritesLabelThroughGuiThreadAndIgnoresSecondStart) {
     HANDLE release = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     std::wstring seenByWorker;
     n.get<Probe>("Read").action = [&](TData&) {
-        // The write above has been carried out before the worker goes on.
-        seenByWorker = windowText(n.hwnd("Label"));
+        // The write above is there for the worker's next read.
+        seenByWorker = cp1251ToWide(readOut(n.get("Label"), "Text").toText());
     };
     execute.action = [&](TData&) { WaitForSingleObject(release, 5000); };
 
@@ -107,6 +107,7 @@ TEST(Thread, ExecuteOnWorkerWritesLabelThroughGuiThreadAndIgnoresSecondStart) {
     EXPECT_TRUE(pumpUntil([&] { return !thread.running(); }));
     EXPECT_EQ(execute.count(), 1u);
     EXPECT_EQ(seenByWorker, L"R2 candidate");
+    EXPECT_TRUE(pumpUntil([&] { return windowText(n.hwnd("Label")) == L"R2 candidate"; }));
     EXPECT_NE(execute.calls()[0].thread, GetCurrentThreadId());
     ASSERT_EQ(n.get<Probe>("Sync").count(), 1u);
     EXPECT_EQ(n.get<Probe>("Sync").calls()[0].thread, GetCurrentThreadId());

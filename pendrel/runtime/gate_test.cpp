@@ -1,0 +1,200 @@
+#include "gate.h"
+
+#include "kinds.h"
+#include "network.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <thread>
+
+namespace pendrel {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Polls `done` for up to 10 s.
+bool eventually(const std::function<bool()>& done) {
+    for (int i = 0; i < 1000; ++i, std::this_thread::sleep_for(10ms))
+        if (done()) return true;
+    return done();
+}
+
+TEST(Gate, LevelsReleaseAllAndReenter) {
+    Gate gate;
+    gate.enter();
+    gate.enter();
+    std::atomic<bool> otherIn = false;
+    std::thread other([&] {
+        GateLock hold(gate);
+        otherIn = true;
+    });
+    std::this_thread::sleep_for(50ms);
+    EXPECT_FALSE(otherIn) << "the gate let a second thread in";
+
+    EXPECT_EQ(gate.releaseAll(), 2);
+    EXPECT_FALSE(gate.held());
+    EXPECT_TRUE(eventually([&] { return otherIn.load(); }));
+    gate.reenter(2);
+    other.join();
+    gate.leave();
+    EXPECT_TRUE(gate.held()) << "one level is left";
+    gate.leave();
+    EXPECT_FALSE(gate.held());
+    EXPECT_EQ(gate.releaseAll(), 0);
+    gate.leave(); // not held: nothing happens
+
+    std::thread again([&] { GateLock hold(gate); });
+    again.join(); // free again
+}
+
+TEST(Gate, YieldLetsAWaiterInBetweenTwoSteps) {
+    Gate gate;
+    std::atomic<int> steps = 0;
+    std::atomic<bool> inStep = false, stop = false, stepWhileHeld = false;
+    constexpr int kMaxSteps = 20'000'000;
+    std::thread worker([&] {
+        GateLock hold(gate);
+        gate.yield(); // nobody waits: it keeps the gate
+        EXPECT_TRUE(gate.held());
+        while (steps < kMaxSteps) {
+            gate.yield();
+            if (stop) break;
+            inStep = true;
+            ++steps;
+            inStep = false;
+        }
+    });
+    ASSERT_TRUE(eventually([&] { return steps > 100; }));
+    {
+        GateLock hold(gate);
+        EXPECT_FALSE(inStep);
+        const int seen = steps;
+        std::this_thread::sleep_for(30ms);
+        stepWhileHeld = steps != seen;
+        stop = true;
+    }
+    worker.join();
+    EXPECT_FALSE(stepWhileHeld) << "the worker ran on while the other thread held the gate";
+    EXPECT_LT(steps, kMaxSteps) << "the waiter got in only after the loop";
+}
+
+// Stands in for the GUI thread's wait: serves the requests that another thread "sends" it while
+// it waits, as a GUI thread serves sent messages.
+class ServingWaiter : public GateWaiter {
+  public:
+    void wait() override {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return woken_ || !requests_.empty(); });
+        woken_ = false;
+        while (!requests_.empty()) {
+            auto request = std::move(requests_.front());
+            requests_.pop_front();
+            lock.unlock();
+            request();
+            lock.lock();
+        }
+    }
+    void wake() override {
+        std::lock_guard lock(mutex_);
+        woken_ = true;
+        changed_.notify_all();
+    }
+    // Runs `f` on the waiting thread and waits for it (up to 5 s); false on timeout.
+    bool send(std::function<void()> f) {
+        std::atomic<bool> done = false;
+        {
+            std::lock_guard lock(mutex_);
+            requests_.push_back([&, f] {
+                f();
+                done = true;
+            });
+            changed_.notify_all();
+        }
+        return eventually([&] { return done.load(); });
+    }
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<std::function<void()>> requests_;
+    bool woken_ = false;
+};
+
+TEST(Gate, AWaiterThatServesRequestsCannotBeDeadlocked) {
+    Gate gate;
+    ServingWaiter waiter;
+    gate.setWaiter(&waiter);
+    const auto gui = std::this_thread::get_id();
+    std::atomic<bool> workerIn = false, served = false;
+    std::thread::id servedOn;
+    std::thread worker([&] {
+        GateLock hold(gate);
+        workerIn = true;
+        std::this_thread::sleep_for(50ms); // the GUI thread is waiting for the gate by now
+        served = waiter.send([&] { servedOn = std::this_thread::get_id(); });
+    });
+    ASSERT_TRUE(eventually([&] { return workerIn.load(); }));
+    gate.enter();
+    EXPECT_TRUE(gate.held());
+    gate.leave();
+    worker.join();
+    gate.setWaiter(nullptr);
+    EXPECT_TRUE(served) << "the waiting thread did not serve the request";
+    EXPECT_EQ(servedOn, gui);
+}
+
+// A search loop on a worker that holds the network gate, and a "direct calculation" on this
+// thread that stops the loop and resets the counter: the two never run at once (a data race here
+// shows under ThreadSanitizer), and the loop ends at its next test.
+TEST(Gate, ForLoopOnAWorkerEndsAtTheTestAfterAStopFromTheOtherThread) {
+    KindRegistry kinds;
+    registerCoreKinds(kinds);
+    Schema schema{
+        .elements =
+            {{"For_Search",
+              "For",
+              {{"Start", intValue(1)}, {"End", intValue(10'000'000)}, {"Step", intValue(1)}}},
+             {"Counter_R2",
+              "Counter",
+              {{"Min", intValue(1)}, {"Max", intValue(100'000'000)}, {"Step", intValue(1)}}}},
+        .events = {{"For_Search", "onEvent", "Counter_R2", "doNext"}},
+    };
+    auto net = Network::build(schema, kinds);
+    Element& loop = net->at("For_Search");
+    Element& counter = net->at("Counter_R2");
+    auto fire = [](Element& e, std::string_view point) {
+        TData d;
+        e.eventInput(*e.findPoint(PointKind::EventIn, point)).call(d);
+    };
+    auto count = [&] {
+        TData d;
+        counter.dataOutput(0).call(d);
+        return d.toInt();
+    };
+
+    std::thread worker([&] {
+        GateLock hold;
+        fire(loop, "doFor");
+    });
+    ASSERT_TRUE(eventually([&] {
+        GateLock hold;
+        return count() > 1000;
+    }));
+    int stoppedAt = 0;
+    {
+        GateLock hold;
+        stoppedAt = count();
+        fire(loop, "doStop");
+        fire(counter, "doReset");
+    }
+    worker.join();
+    EXPECT_LT(stoppedAt, 10'000'000) << "this thread got in only after the loop";
+    EXPECT_EQ(count(), 1) << "a step ran after the stop";
+}
+
+} // namespace
+} // namespace pendrel
