@@ -1,0 +1,457 @@
+// pendrel under a long mixed run through the real window: direct calculations by click and by
+// Enter, searches that succeed or run out, box ticks, range warnings and closes, in an order
+// drawn from a fixed seed; and the program's memory and object figures over many calculations.
+#include "uidriver.h"
+
+#include <gtest/gtest.h>
+#include <psapi.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <random>
+#include <string>
+#include <thread>
+
+namespace {
+
+constexpr int kFullSearchWait = 180000;
+
+constexpr int kR1_240 = 0;
+constexpr int kR1_Empty = 1;
+constexpr int kR1_130 = 2;
+
+// The child of `parent` of class `cls` whose top-left corner lies at (left, top) of the
+// parent's client area.
+HWND childAt(HWND parent, std::wstring_view cls, int left, int top) {
+    for (HWND c = GetWindow(parent, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+        RECT r;
+        GetWindowRect(c, &r);
+        POINT p{r.left, r.top};
+        ScreenToClient(parent, &p);
+        if (p.x == left && p.y == top && _wcsicmp(ui::className(c).c_str(), cls.data()) == 0)
+            return c;
+    }
+    return nullptr;
+}
+
+std::string utf8(std::wstring_view s) {
+    std::string out(s.size() * 3, '\0');
+    out.resize(WideCharToMultiByte(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), out.data(),
+                                   static_cast<int>(out.size()), nullptr, nullptr));
+    return out;
+}
+
+// The six result labels, in this order: R2, Rн, Iн min, R3, P(R3), rating.
+using Results = std::array<std::wstring, 6>;
+
+std::string show(const Results& r) {
+    std::string s;
+    for (const auto& t : r)
+        s += (s.empty() ? "\"" : ", \"") + utf8(t) + "\"";
+    return s;
+}
+
+// Watches a program as its debugger and records the first fault (an exception of error
+// severity: access violation, illegal instruction, stack overflow, ...). A worker thread that
+// faults while the program ends can leave the exit code at 0, so the exit code alone does not
+// show every crash.
+class CrashWatch {
+  public:
+    explicit CrashWatch(DWORD pid) : thread_([this, pid] { watch(pid); }) {
+        ui::waitUntil([&] { return state_ != Attaching; });
+    }
+    ~CrashWatch() {
+        stop_ = true;
+        thread_.join();
+    }
+    bool attached() const { return state_ == Attached || state_ == Exited; }
+    // Waits until the watch has seen the program end (and so every fault before it).
+    bool waitEnd() const {
+        return ui::waitUntil([&] { return state_ == Exited; });
+    }
+    // The first fault as "exception 0x... at 0x...", or empty.
+    std::string fault() const {
+        std::lock_guard lock(mutex_);
+        return fault_;
+    }
+
+  private:
+    enum State { Attaching, Attached, Exited, Failed };
+
+    void watch(DWORD pid) {
+        if (!DebugActiveProcess(pid)) {
+            state_ = Failed;
+            return;
+        }
+        DebugSetProcessKillOnExit(FALSE);
+        state_ = Attached;
+        bool exited = false;
+        DEBUG_EVENT e;
+        while (!exited && !stop_) {
+            if (!WaitForDebugEvent(&e, 50)) continue;
+            DWORD status = DBG_CONTINUE;
+            switch (e.dwDebugEventCode) {
+            case EXCEPTION_DEBUG_EVENT: {
+                const EXCEPTION_RECORD& r = e.u.Exception.ExceptionRecord;
+                if ((r.ExceptionCode & 0xF0000000u) == 0xC0000000u) record(r);
+                if (r.ExceptionCode != EXCEPTION_BREAKPOINT) status = DBG_EXCEPTION_NOT_HANDLED;
+                break;
+            }
+            case CREATE_PROCESS_DEBUG_EVENT:
+                if (e.u.CreateProcessInfo.hFile) CloseHandle(e.u.CreateProcessInfo.hFile);
+                break;
+            case LOAD_DLL_DEBUG_EVENT:
+                if (e.u.LoadDll.hFile) CloseHandle(e.u.LoadDll.hFile);
+                break;
+            case EXIT_PROCESS_DEBUG_EVENT:
+                exited = true;
+                state_ = Exited;
+                break;
+            }
+            ContinueDebugEvent(e.dwProcessId, e.dwThreadId, status);
+        }
+        if (!exited) DebugActiveProcessStop(pid);
+    }
+
+    void record(const EXCEPTION_RECORD& r) {
+        std::lock_guard lock(mutex_);
+        if (!fault_.empty()) return;
+        char s[80];
+        std::snprintf(s, sizeof s, "exception 0x%08lX at %p", r.ExceptionCode, r.ExceptionAddress);
+        fault_ = s;
+    }
+
+    std::atomic<State> state_{Attaching};
+    std::atomic<bool> stop_{false};
+    mutable std::mutex mutex_;
+    std::string fault_;
+    std::thread thread_; // last: starts once the rest is in place
+};
+
+// A fresh pendrel.exe and the controls the tests use, found by their fixed places.
+struct Pendrel {
+    Pendrel() : app(ui::programPath(L"pendrel.exe")) {}
+
+    ui::App app;
+    CrashWatch crashes{app.pid()};
+    HWND main = app.waitMainWindow();
+    HWND uout = childAt(main, L"Edit", 280, 60);
+    HWND r1 = childAt(main, L"ComboBox", 275, 90);
+    HWND iload = childAt(main, L"Edit", 275, 275);
+    HWND calc = childAt(main, L"Button", 265, 235);
+    HWND exact = childAt(childAt(main, L"Static", 242, 178), L"Button", 1, 0);
+    HWND close = childAt(childAt(main, L"Static", 0, 0), L"Button", 330, 7);
+    std::array<HWND, 6> labels{
+        childAt(main, L"Static", 275, 115), childAt(main, L"Static", 275, 135),
+        childAt(main, L"Static", 280, 155), childAt(main, L"Static", 280, 300),
+        childAt(main, L"Static", 290, 325), childAt(main, L"Static", 300, 345)};
+
+    // All controls found and the start-up tick done (it turns the last label from "Label" to
+    // "0").
+    bool ready() const {
+        if (!crashes.attached()) return false;
+        for (HWND h : {main, uout, r1, iload, calc, exact, close})
+            if (!h) return false;
+        for (HWND h : labels)
+            if (!h) return false;
+        return ui::waitText(labels[2], L"0");
+    }
+
+    // The GUI thread still answers.
+    bool answering() const {
+        DWORD_PTR r = 0;
+        return SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &r) != 0;
+    }
+
+    Results results() const {
+        Results r;
+        for (size_t n = 0; n < labels.size(); ++n)
+            r[n] = ui::text(labels[n]);
+        return r;
+    }
+
+    // Overwrites result labels with a mark that no calculation writes, so that a wait for the
+    // expected texts sees only what the next calculation writes.
+    void mark(size_t count = 6) const {
+        for (size_t n = 0; n < count; ++n)
+            ui::setText(labels[n], L"?");
+    }
+
+    bool enter(std::wstring_view u, int r1Entry, std::wstring_view i) const {
+        return ui::setText(uout, u) && SendMessageW(r1, CB_SETCURSEL, r1Entry, 0) == r1Entry &&
+               ui::setText(iload, i);
+    }
+
+    // Ticks or clears the exact-search check box with a real click.
+    bool setExact(bool ticked) const {
+        auto state = [&] { return SendMessageW(exact, BM_GETCHECK, 0, 0) == BST_CHECKED; };
+        if (state() != ticked && !ui::click(exact)) return false;
+        return ui::waitUntil([&] { return state() == ticked; });
+    }
+
+    ::testing::AssertionResult shows(const Results& expected, int ms = ui::kWait) const {
+        Results seen;
+        if (ui::waitUntil([&] { return (seen = results()) == expected; }, ms, 5))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << "the labels show " << show(seen) << " instead of " << show(expected);
+    }
+};
+
+// Holds Enter down in the window (the program polls the key state every 50 ms) until `done`,
+// then lets it go.
+bool holdEnter(HWND focusTarget, const std::function<bool()>& done) {
+    if (!ui::focus(focusTarget)) return false;
+    INPUT key{};
+    key.type = INPUT_KEYBOARD;
+    key.ki.wVk = VK_RETURN;
+    key.ki.wScan = static_cast<WORD>(MapVirtualKeyW(VK_RETURN, MAPVK_VK_TO_VSC));
+    SendInput(1, &key, sizeof key);
+    bool ok = ui::waitUntil(done);
+    key.ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(1, &key, sizeof key);
+    return ok;
+}
+
+// Inputs with the upper three labels they give.
+struct Design {
+    const wchar_t* uout;
+    int r1Entry;
+    const wchar_t* r2;
+    const wchar_t* rload;
+    const wchar_t* imin;
+};
+
+const Design kDirect[] = {
+    {L"1.25", kR1_240, L"0", L"261", L"4.78927203065134"},
+    {L"5", kR1_240, L"712", L"1053", L"4.74833808167141"},
+    {L"12", kR1_240, L"2041", L"2532", L"4.739336492891"},
+    {L"1,5", kR1_240, L"2610", L"3167", L"4.73634354278497"},
+    {L"", kR1_240, L"-237", L"0", L"0"},
+    {L"5", kR1_Empty, L"0", L"500", L"10"},
+};
+
+const Design kSearch[] = {
+    {L"5", kR1_240, L"712", L"1053", L"4.74833808167141"},
+    {L"12", kR1_240, L"2040", L"2533", L"4.73746545598105"},
+    {L"1.25", kR1_240, L"2", L"259", L"4.82625482625483"},
+    {L"", kR1_240, L"2", L"0", L"0"},
+    {L"900", kR1_130, L"92789", L"2864923", L"0.314144568632386"},
+};
+
+// Load currents with the lower three labels they give and whether R3 is out of range.
+struct Load {
+    const wchar_t* iload;
+    const wchar_t* r3;
+    const wchar_t* p3;
+    const wchar_t* rating;
+    bool warns;
+};
+
+const Load kLoads[] = {
+    {L"1.5", L"0.833333333333333", L"1.875", L"3", false},
+    {L"0.5", L"2.5", L"0.625", L"1", false},
+    {L"0.1", L"12.5", L"0.125", L"0.25", false},
+    {L"0.01", L"125", L"0.0125", L"0.125", false},
+    {L"2", L"0.625", L"2.5", L"3", true},
+    {L"0.005", L"250", L"0.00625", L"0.125", true},
+};
+
+const Results kStartLabels{L"0", L"0", L"0", L"0", L"0", L""};
+
+Results resultsOf(const Design& d, const Load& l) {
+    return {d.r2, d.rload, d.imin, l.r3, l.p3, l.rating};
+}
+
+// Answers the range warning, after checking that it is the one expected.
+::testing::AssertionResult answerWarning(const Pendrel& p) {
+    auto box = ui::waitMessageBox(p.app.pid());
+    if (!box) return ::testing::AssertionFailure() << "no warning box";
+    if (box->title != L"Warning!" || box->text != L"R3 - Out of range (0.8<R3<125)" ||
+        box->owner != p.main)
+        return ::testing::AssertionFailure()
+               << "a box \"" << utf8(box->title) << "\": \"" << utf8(box->text) << "\"";
+    if (!ui::answer(*box, L"OK")) return ::testing::AssertionFailure() << "the box stays open";
+    return ::testing::AssertionSuccess();
+}
+
+TEST(PendrelStress, TwoHundredMixedRoundsEndWithTheRightLabels) {
+    std::mt19937 rng(20240611); // fixed: the same rounds every run
+    auto pick = [&](size_t n) { return static_cast<size_t>(rng() % n); };
+
+    auto p = std::make_unique<Pendrel>();
+    ASSERT_TRUE(p->ready());
+    Results expected = kStartLabels;
+    int closes = 0, warnings = 0, searches = 0, direct = 0;
+    ULONGLONG longestClose = 0;
+
+    for (int round = 1; round <= 200; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const Load& load = kLoads[pick(std::size(kLoads))];
+        switch (pick(10)) {
+        case 0:
+        case 1:
+        case 2:
+        case 3: { // direct, by click or, when no box will show, by Enter
+            const Design& d = kDirect[pick(std::size(kDirect))];
+            ASSERT_TRUE(p->setExact(false));
+            ASSERT_TRUE(p->enter(d.uout, d.r1Entry, load.iload));
+            p->mark();
+            if (!load.warns && pick(2) == 0) {
+                ASSERT_TRUE(holdEnter(p->uout, [&] { return ui::text(p->labels[0]) != L"?"; }));
+            } else {
+                ASSERT_TRUE(ui::click(p->calc));
+            }
+            if (load.warns) {
+                ASSERT_TRUE(answerWarning(*p));
+                ++warnings;
+            }
+            expected = resultsOf(d, load);
+            ++direct;
+            break;
+        }
+        case 4:
+        case 5:
+        case 6: { // a search that finds R2
+            const Design& d = kSearch[pick(std::size(kSearch))];
+            ASSERT_TRUE(p->setExact(true));
+            ASSERT_TRUE(p->enter(d.uout, d.r1Entry, load.iload));
+            p->mark();
+            ASSERT_TRUE(ui::click(p->calc));
+            if (load.warns) {
+                ASSERT_TRUE(answerWarning(*p));
+                ++warnings;
+            }
+            expected = resultsOf(d, load);
+            ++searches;
+            break;
+        }
+        case 7: { // a search that runs out: only R2 changes, to 1
+            ASSERT_TRUE(p->setExact(true));
+            ASSERT_TRUE(p->enter(L"10", kR1_Empty, load.iload));
+            p->mark(1);
+            ASSERT_TRUE(ui::click(p->calc));
+            expected[0] = L"1";
+            ASSERT_TRUE(p->shows(expected, kFullSearchWait));
+            ++searches;
+            break;
+        }
+        case 8: // ticks without a calculation change nothing
+            ASSERT_TRUE(p->setExact(pick(2) == 0));
+            ASSERT_TRUE(p->setExact(pick(2) == 0));
+            break;
+        case 9: { // close, now and then while a search runs; then a new copy
+            if (pick(2) == 0) {
+                ASSERT_TRUE(p->setExact(true));
+                ASSERT_TRUE(p->enter(L"10", kR1_Empty, load.iload));
+                p->mark(1);
+                ASSERT_TRUE(ui::click(p->calc));
+                ASSERT_TRUE(ui::waitUntil([&] { return ui::text(p->labels[0]) != L"?"; }));
+            }
+            const ULONGLONG start = GetTickCount64();
+            ASSERT_TRUE(ui::click(p->close));
+            const auto code = p->app.waitExit();
+            const ULONGLONG took = GetTickCount64() - start;
+            ASSERT_TRUE(code) << "still running " << ui::kWait << " ms after Close";
+            EXPECT_EQ(*code, 0u);
+            EXPECT_TRUE(p->crashes.waitEnd());
+            EXPECT_EQ(p->crashes.fault(), "") << "pendrel crashed while it closed";
+            longestClose = std::max(longestClose, took);
+            ++closes;
+            p.reset();
+            p = std::make_unique<Pendrel>();
+            ASSERT_TRUE(p->ready());
+            expected = kStartLabels;
+            break;
+        }
+        }
+        ASSERT_TRUE(p->shows(expected));
+        ASSERT_FALSE(ui::waitMessageBox(p->app.pid(), 0)) << "a box left open";
+        ASSERT_TRUE(p->app.running() && p->answering()) << "the program no longer answers";
+        ASSERT_EQ(p->crashes.fault(), "") << "pendrel crashed";
+    }
+    std::printf("200 rounds: %d direct, %d searches, %d warnings answered, %d closes (longest "
+                "%llu ms)\n",
+                direct, searches, warnings, closes, longestClose);
+}
+
+// Close while the search counts (Uout 10 with the empty R1 entry is never reached): the program
+// ends at once, cleanly, every time.
+TEST(PendrelStress, CloseDuringASearchEndsTheProgramCleanly) {
+    for (int n = 1; n <= 10; ++n) {
+        SCOPED_TRACE("close " + std::to_string(n));
+        Pendrel p;
+        ASSERT_TRUE(p.ready());
+        ASSERT_TRUE(p.setExact(true));
+        ASSERT_TRUE(p.enter(L"10", kR1_Empty, L"1.5"));
+        p.mark(1);
+        ASSERT_TRUE(ui::click(p.calc));
+        ASSERT_TRUE(ui::waitUntil([&] { return ui::text(p.labels[0]) != L"?"; }, ui::kWait, 1));
+        ASSERT_TRUE(ui::click(p.close));
+        EXPECT_NE(ui::text(p.labels[0]), L"1") << "the search ended before Close";
+        EXPECT_EQ(p.app.waitExit(), 0u);
+        EXPECT_TRUE(p.crashes.waitEnd());
+        EXPECT_EQ(p.crashes.fault(), "") << "pendrel crashed while it closed during a search";
+    }
+}
+
+struct Figures {
+    unsigned long long workingSet = 0; // bytes
+    DWORD gdi = 0;
+    DWORD user = 0;
+};
+
+Figures figuresOf(const Pendrel& p) {
+    Figures f;
+    PROCESS_MEMORY_COUNTERS m{};
+    m.cb = sizeof m;
+    if (GetProcessMemoryInfo(p.app.process(), &m, sizeof m)) f.workingSet = m.WorkingSetSize;
+    f.gdi = GetGuiResources(p.app.process(), GR_GDIOBJECTS);
+    f.user = GetGuiResources(p.app.process(), GR_USEROBJECTS);
+    return f;
+}
+
+// Working set and window-system objects after the first calculation and after 1000 more and 20
+// searches that run to 92789 candidates: the program holds what it had.
+TEST(PendrelStress, ResourcesStayFlatOverManyCalculations) {
+    Pendrel p;
+    ASSERT_TRUE(p.ready());
+    ASSERT_TRUE(p.enter(L"5", kR1_240, L"1.5"));
+    ASSERT_TRUE(ui::click(p.calc));
+    ASSERT_TRUE(p.shows(resultsOf(kDirect[1], kLoads[0])));
+    const Figures first = figuresOf(p);
+
+    for (int n = 0; n < 1000; ++n) {
+        const Design& d = kDirect[1 + n % 2]; // 5 V, 12 V, 5 V, ...
+        ASSERT_TRUE(ui::setText(p.uout, d.uout));
+        p.mark(1);
+        ASSERT_TRUE(ui::click(p.calc));
+        ASSERT_TRUE(ui::waitUntil([&] { return ui::text(p.labels[0]) == d.r2; }, ui::kWait, 2))
+            << "calculation " << n;
+    }
+    ASSERT_TRUE(p.setExact(true));
+    ASSERT_TRUE(p.enter(L"900", kR1_130, L"1.5"));
+    for (int n = 0; n < 20; ++n) {
+        p.mark();
+        ASSERT_TRUE(ui::click(p.calc));
+        ASSERT_TRUE(p.shows(resultsOf(kSearch[4], kLoads[0]), kFullSearchWait)) << "search " << n;
+    }
+    const Figures after = figuresOf(p);
+
+    std::printf("working set: %llu KiB after the first calculation, %llu KiB after 1000 "
+                "calculations and 20 searches\n",
+                first.workingSet / 1024, after.workingSet / 1024);
+    std::printf("GDI objects: %lu -> %lu; USER objects: %lu -> %lu\n", first.gdi, after.gdi,
+                first.user, after.user);
+    ASSERT_GT(first.workingSet, 0u);
+    EXPECT_LE(after.workingSet, first.workingSet + first.workingSet / 5);
+    EXPECT_LE(after.gdi, first.gdi + 10);
+    EXPECT_LE(after.user, first.user + 10);
+}
+
+} // namespace
