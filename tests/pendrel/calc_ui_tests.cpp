@@ -142,6 +142,7 @@ struct Case {
     Results expected;
 };
 
+// The worked examples, each in a fresh program: first by a click, then by holding Enter.
 TEST(PendrelDirect, ClickAndEnterGiveTheWorkedExamples) {
     const Case cases[] = {
         {L"1.25", kR1_240, {L"0", L"261", L"4.78927203065134", kR3[0], kR3[1], kR3[2]}},
@@ -163,9 +164,17 @@ TEST(PendrelDirect, ClickAndEnterGiveTheWorkedExamples) {
         ASSERT_TRUE(ui::click(p.calc));
         EXPECT_TRUE(p.shows(c.expected)) << "after a click";
 
+        // Held down, Enter calculates again and again: see R2 written three times.
         p.markResults();
-        EXPECT_TRUE(holdEnter(p.uout, [&] { return ui::text(p.labels[0]) != L"?"; }))
-            << "Enter started no calculation";
+        int writes = 0;
+        auto thirdWrite = [&] {
+            if (ui::text(p.labels[0]) == L"?") return false;
+            if (++writes == 3) return true;
+            ui::setText(p.labels[0], L"?");
+            return false;
+        };
+        EXPECT_TRUE(holdEnter(p.uout, thirdWrite))
+            << "Enter held down calculated " << writes << " times";
         EXPECT_TRUE(p.shows(c.expected)) << "after Enter";
         EXPECT_FALSE(ui::waitMessageBox(p.app.pid(), 0));
     }

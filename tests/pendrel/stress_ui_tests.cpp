@@ -287,13 +287,13 @@ TEST(PendrelStress, TwoHundredMixedRoundsEndWithTheRightLabels) {
     auto p = std::make_unique<Pendrel>();
     ASSERT_TRUE(p->ready());
     Results expected = kStartLabels;
-    int closes = 0, warnings = 0, searches = 0, direct = 0;
+    int closes = 0, warnings = 0, searches = 0, direct = 0, overlaps = 0;
     ULONGLONG longestClose = 0;
 
     for (int round = 1; round <= 200; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         const Load& load = kLoads[pick(std::size(kLoads))];
-        switch (pick(10)) {
+        switch (pick(11)) {
         case 0:
         case 1:
         case 2:
@@ -341,6 +341,25 @@ TEST(PendrelStress, TwoHundredMixedRoundsEndWithTheRightLabels) {
             ++searches;
             break;
         }
+        case 10: { // the box cleared and a direct calculation while a search runs: the direct
+                   // calculation ends the search, and its results stand
+            ASSERT_TRUE(p->setExact(true));
+            ASSERT_TRUE(p->enter(L"10", kR1_Empty, load.iload));
+            p->mark();
+            ASSERT_TRUE(ui::click(p->calc));
+            ASSERT_TRUE(ui::waitUntil([&] { return ui::text(p->labels[0]) != L"?"; }));
+            ASSERT_TRUE(p->setExact(false));
+            if (ui::text(p->labels[0]) != L"1") ++overlaps;
+            ASSERT_TRUE(ui::click(p->calc));
+            if (load.warns) {
+                ASSERT_TRUE(answerWarning(*p));
+                ++warnings;
+            }
+            expected = {L"0", L"1000", L"10", load.r3, load.p3, load.rating};
+            Sleep(500); // a search step after the direct calculation would show here
+            ++direct;
+            break;
+        }
         case 8: // ticks without a calculation change nothing
             ASSERT_TRUE(p->setExact(pick(2) == 0));
             ASSERT_TRUE(p->setExact(pick(2) == 0));
@@ -375,9 +394,9 @@ TEST(PendrelStress, TwoHundredMixedRoundsEndWithTheRightLabels) {
         ASSERT_TRUE(p->app.running() && p->answering()) << "the program no longer answers";
         ASSERT_EQ(p->crashes.fault(), "") << "pendrel crashed";
     }
-    std::printf("200 rounds: %d direct, %d searches, %d warnings answered, %d closes (longest "
-                "%llu ms)\n",
-                direct, searches, warnings, closes, longestClose);
+    std::printf("200 rounds: %d direct (%d of them while a search ran), %d searches, %d warnings "
+                "answered, %d closes (longest %llu ms)\n",
+                direct, overlaps, searches, warnings, closes, longestClose);
 }
 
 // Close while the search counts (Uout 10 with the empty R1 entry is never reached): the program
