@@ -40,8 +40,10 @@ HWND tooltipOf(HWND root) {
     if (tip) return tip;
     INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES};
     InitCommonControlsEx(&icc);
+    // No owner: Wine keeps a window that owns a topmost popup out of the topmost band, so an
+    // owned tooltip would stop the title bar's on-top button from working.
     tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
-                          CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, root, nullptr,
+                          CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
                           GetModuleHandleW(nullptr), nullptr);
     SetPropW(root, kTooltipProp, tip);
     return tip;

@@ -396,10 +396,11 @@ TEST(Hint, OneTooltipForTheWindowWithAToolPerHintedControl) {
                     {"Hint", textValue("Напруга на навантаженні")}}},
                   {"Plain", "BitBtn", {{"Width", intValue(70)}, {"Height", intValue(20)}}},
                   {"Label", "Label", {{"Hint", textValue("R2")}, {"Caption", textValue("0")}}}}));
-    HWND form = n.hwnd("Form"), tip = nullptr;
-    while ((tip = FindWindowExW(nullptr, tip, TOOLTIPS_CLASSW, nullptr)))
-        if (GetWindow(tip, GW_OWNER) == form) break;
+    auto tip = static_cast<HWND>(GetPropW(n.hwnd("Form"), L"PendrelTooltip"));
     ASSERT_TRUE(tip);
+    wchar_t cls[64] = {};
+    GetClassNameW(tip, cls, 64);
+    ASSERT_STREQ(cls, TOOLTIPS_CLASSW);
     ASSERT_EQ(SendMessageW(tip, TTM_GETTOOLCOUNT, 0, 0), 2);
     std::vector<std::pair<HWND, std::wstring>> tools;
     for (UINT i = 0; i < 2; ++i) {
