@@ -46,6 +46,17 @@ std::string utf8(std::wstring_view s) {
     return out;
 }
 
+// The text of a label in one WM_GETTEXT. (Asking for the length first can cut a text that grows
+// between the two messages, such as a candidate of a running search going from 9 to 10.)
+std::wstring labelText(HWND label) {
+    wchar_t s[64];
+    DWORD_PTR n = 0;
+    if (!SendMessageTimeoutW(label, WM_GETTEXT, std::size(s), reinterpret_cast<LPARAM>(s),
+                             SMTO_ABORTIFHUNG, 5000, &n))
+        return {};
+    return std::wstring(s, n);
+}
+
 // The six result labels, in this order: R2, Rн, Iн min, R3, P(R3), rating.
 using Results = std::array<std::wstring, 6>;
 
@@ -151,15 +162,19 @@ struct Pendrel {
         childAt(main, L"Static", 280, 155), childAt(main, L"Static", 280, 300),
         childAt(main, L"Static", 290, 325), childAt(main, L"Static", 300, 345)};
 
-    // All controls found and the start-up tick done (it turns the last label from "Label" to
-    // "0").
+    // All controls found, the start-up tick done (it turns the last label from "Label" to "0")
+    // and the window active.
     bool ready() const {
         if (!crashes.attached()) return false;
         for (HWND h : {main, uout, r1, iload, calc, exact, close})
             if (!h) return false;
         for (HWND h : labels)
             if (!h) return false;
-        return ui::waitText(labels[2], L"0");
+        if (!ui::waitText(labels[2], L"0") || !ui::activate(main)) return false;
+        // Now and then (a few times in a hundred starts) the first click on a window this new
+        // was lost under Wine without a window manager: let its activation settle.
+        Sleep(300);
+        return true;
     }
 
     // The GUI thread still answers.
@@ -171,7 +186,7 @@ struct Pendrel {
     Results results() const {
         Results r;
         for (size_t n = 0; n < labels.size(); ++n)
-            r[n] = ui::text(labels[n]);
+            r[n] = labelText(labels[n]);
         return r;
     }
 
@@ -303,7 +318,7 @@ TEST(PendrelStress, TwoHundredMixedRoundsEndWithTheRightLabels) {
             ASSERT_TRUE(p->enter(d.uout, d.r1Entry, load.iload));
             p->mark();
             if (!load.warns && pick(2) == 0) {
-                ASSERT_TRUE(holdEnter(p->uout, [&] { return ui::text(p->labels[0]) != L"?"; }));
+                ASSERT_TRUE(holdEnter(p->uout, [&] { return labelText(p->labels[0]) != L"?"; }));
             } else {
                 ASSERT_TRUE(ui::click(p->calc));
             }
@@ -347,9 +362,9 @@ TEST(PendrelStress, TwoHundredMixedRoundsEndWithTheRightLabels) {
             ASSERT_TRUE(p->enter(L"10", kR1_Empty, load.iload));
             p->mark();
             ASSERT_TRUE(ui::click(p->calc));
-            ASSERT_TRUE(ui::waitUntil([&] { return ui::text(p->labels[0]) != L"?"; }));
+            ASSERT_TRUE(ui::waitUntil([&] { return labelText(p->labels[0]) != L"?"; }));
             ASSERT_TRUE(p->setExact(false));
-            if (ui::text(p->labels[0]) != L"1") ++overlaps;
+            if (labelText(p->labels[0]) != L"1") ++overlaps;
             ASSERT_TRUE(ui::click(p->calc));
             if (load.warns) {
                 ASSERT_TRUE(answerWarning(*p));
@@ -370,7 +385,7 @@ TEST(PendrelStress, TwoHundredMixedRoundsEndWithTheRightLabels) {
                 ASSERT_TRUE(p->enter(L"10", kR1_Empty, load.iload));
                 p->mark(1);
                 ASSERT_TRUE(ui::click(p->calc));
-                ASSERT_TRUE(ui::waitUntil([&] { return ui::text(p->labels[0]) != L"?"; }));
+                ASSERT_TRUE(ui::waitUntil([&] { return labelText(p->labels[0]) != L"?"; }));
             }
             const ULONGLONG start = GetTickCount64();
             ASSERT_TRUE(ui::click(p->close));
@@ -410,9 +425,9 @@ TEST(PendrelStress, CloseDuringASearchEndsTheProgramCleanly) {
         ASSERT_TRUE(p.enter(L"10", kR1_Empty, L"1.5"));
         p.mark(1);
         ASSERT_TRUE(ui::click(p.calc));
-        ASSERT_TRUE(ui::waitUntil([&] { return ui::text(p.labels[0]) != L"?"; }, ui::kWait, 1));
+        ASSERT_TRUE(ui::waitUntil([&] { return labelText(p.labels[0]) != L"?"; }, ui::kWait, 1));
         ASSERT_TRUE(ui::click(p.close));
-        EXPECT_NE(ui::text(p.labels[0]), L"1") << "the search ended before Close";
+        EXPECT_NE(labelText(p.labels[0]), L"1") << "the search ended before Close";
         EXPECT_EQ(p.app.waitExit(), 0u);
         EXPECT_TRUE(p.crashes.waitEnd());
         EXPECT_EQ(p.crashes.fault(), "") << "pendrel crashed while it closed during a search";
@@ -450,7 +465,7 @@ TEST(PendrelStress, ResourcesStayFlatOverManyCalculations) {
         ASSERT_TRUE(ui::setText(p.uout, d.uout));
         p.mark(1);
         ASSERT_TRUE(ui::click(p.calc));
-        ASSERT_TRUE(ui::waitUntil([&] { return ui::text(p.labels[0]) == d.r2; }, ui::kWait, 2))
+        ASSERT_TRUE(ui::waitUntil([&] { return labelText(p.labels[0]) == d.r2; }, ui::kWait, 2))
             << "calculation " << n;
     }
     ASSERT_TRUE(p.setExact(true));
