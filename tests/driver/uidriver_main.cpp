@@ -251,19 +251,19 @@ class Runner {
         return window_;
     }
 
-    HWND control(const std::wstring& spec) const {
+    HWND control(const std::wstring& desc) const {
         HWND found = nullptr;
-        size_t colon = spec.rfind(L':');
-        if (spec.size() > 1 && spec[0] == L'#')
-            found = ui::childById(window(), number(spec.substr(1)));
-        else if (spec.size() > 1 && spec[0] == L'=')
-            found = ui::findChild(window(), {}, spec.substr(1));
+        size_t colon = desc.rfind(L':');
+        if (desc.size() > 1 && desc[0] == L'#')
+            found = ui::childById(window(), number(desc.substr(1)));
+        else if (desc.size() > 1 && desc[0] == L'=')
+            found = ui::findChild(window(), {}, desc.substr(1));
         else if (colon != std::wstring::npos && colon > 0)
             found =
-                ui::findChild(window(), spec.substr(0, colon), {}, number(spec.substr(colon + 1)));
+                ui::findChild(window(), desc.substr(0, colon), {}, number(desc.substr(colon + 1)));
         else
-            fail(L"a control is #id, class:index or =text: " + spec);
-        if (!found) fail(L"no control " + spec);
+            fail(L"a control is #id, class:index or =text: " + desc);
+        if (!found) fail(L"no control " + desc);
         return found;
     }
 

@@ -57,21 +57,21 @@ COLORREF resolveColour(std::int32_t colour) {
     return bits & 0xFFFFFF;
 }
 
-HFONT createFont(const FontSpec& spec) {
+HFONT createFont(const FontSpec& desc) {
     LOGFONTW lf{};
     // Positive: the character cell height; negative: the character height.
-    lf.lfHeight = spec.characterHeight > 0 ? -spec.characterHeight : spec.size + 6;
-    lf.lfWeight = (spec.style & kBold) ? FW_BOLD : FW_NORMAL;
-    lf.lfItalic = (spec.style & kItalic) ? TRUE : FALSE;
-    lf.lfUnderline = (spec.style & kUnderline) ? TRUE : FALSE;
-    lf.lfStrikeOut = (spec.style & kStrikeOut) ? TRUE : FALSE;
+    lf.lfHeight = desc.characterHeight > 0 ? -desc.characterHeight : desc.size + 6;
+    lf.lfWeight = (desc.style & kBold) ? FW_BOLD : FW_NORMAL;
+    lf.lfItalic = (desc.style & kItalic) ? TRUE : FALSE;
+    lf.lfUnderline = (desc.style & kUnderline) ? TRUE : FALSE;
+    lf.lfStrikeOut = (desc.style & kStrikeOut) ? TRUE : FALSE;
     // The texts are Windows-1251: ask for a face that has the Cyrillic letters.
     lf.lfCharSet = RUSSIAN_CHARSET;
     lf.lfOutPrecision = OUT_DEFAULT_PRECIS;
     lf.lfClipPrecision = CLIP_DEFAULT_PRECIS;
     lf.lfQuality = DEFAULT_QUALITY;
     lf.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
-    lstrcpynW(lf.lfFaceName, spec.name.c_str(), LF_FACESIZE);
+    lstrcpynW(lf.lfFaceName, desc.name.c_str(), LF_FACESIZE);
     return CreateFontIndirectW(&lf);
 }
 
@@ -195,10 +195,10 @@ bool Control::applyPendingModels() {
     return true;
 }
 
-void Control::setFont(const FontSpec& spec) {
+void Control::setFont(const FontSpec& desc) {
     GuiThread::run([&] {
-        HFONT old = std::exchange(font_, createFont(spec));
-        textColour_ = resolveColour(spec.colour);
+        HFONT old = std::exchange(font_, createFont(desc));
+        textColour_ = resolveColour(desc.colour);
         SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
         if (old) DeleteObject(old);
         onContentChanged();

@@ -28,7 +28,7 @@ struct FontSpec {
     std::int32_t colour = 0; // text colour
     int characterHeight = 0; // > 0: this character height in pixels instead of the size
 };
-HFONT createFont(const FontSpec& spec);
+HFONT createFont(const FontSpec& desc);
 
 struct CreateArgs {
     HWND parent = nullptr;
@@ -66,7 +66,7 @@ class Control {
     static bool applyPendingModels();
 
     // Changes of the window, carried out on the GUI thread (GuiThread::run).
-    void setFont(const FontSpec& spec);
+    void setFont(const FontSpec& desc);
     void setColour(std::int32_t colour);
     void setVisible(bool visible);
 
