@@ -117,10 +117,7 @@ struct Pendrel {
     // Ticks or clears the exact-search check box with a real click.
     bool setExact(bool ticked) const {
         auto state = [&] { return SendMessageW(exact, BM_GETCHECK, 0, 0) == BST_CHECKED; };
-        if (state() != ticked && !ui::click(exact)) {
-            std::printf("cannot click the check box\n");
-            return false;
-        }
+        if (state() != ticked && !ui::click(exact)) return false;
         return ui::waitUntil([&] { return state() == ticked; });
     }
 
@@ -335,7 +332,7 @@ TEST(PendrelSearch, FirstCandidateIsAlwaysTwo) {
 }
 
 // Uout 10 with the empty R1 entry is never reached: all 100000 steps run, the label ends at 1
-// (the wrapped counter), nothing else changes, and the next search starts at 2 again.
+// (the wrapped counter), no other label is written, and the next search starts at 2 again.
 TEST(PendrelSearch, SearchThatFindsNothingEndsAtOne) {
     const Results before{L"712", L"1053", L"4.74833808167141", kR3[0], kR3[1], kR3[2]};
     Pendrel p;
@@ -346,9 +343,10 @@ TEST(PendrelSearch, SearchThatFindsNothingEndsAtOne) {
 
     ASSERT_TRUE(p.setExact(true));
     ASSERT_TRUE(p.enter(L"10", kR1_Empty));
+    p.markResults(); // any write to a label shows
     const ULONGLONG start = GetTickCount64();
     ASSERT_TRUE(ui::click(p.calc));
-    EXPECT_TRUE(ui::waitUntil([&] { return labelText(p.labels[0]) != L"712"; }))
+    EXPECT_TRUE(ui::waitUntil([&] { return labelText(p.labels[0]) != L"?"; }))
         << "the search did not start";
     const bool ended =
         ui::waitUntil([&] { return labelText(p.labels[0]) == L"1"; }, kFullSearchWait);
@@ -356,9 +354,7 @@ TEST(PendrelSearch, SearchThatFindsNothingEndsAtOne) {
     ASSERT_TRUE(ended) << "still at " << utf8(labelText(p.labels[0])) << " after "
                        << kFullSearchWait / 1000 << " s";
     Sleep(500); // a follow-up, if one ran wrongly, would rewrite the labels within a tick
-    Results after = before;
-    after[0] = L"1";
-    EXPECT_EQ(p.results(), after);
+    EXPECT_EQ(p.results(), (Results{L"1", L"?", L"?", L"?", L"?", L"?"}));
     EXPECT_FALSE(ui::waitMessageBox(p.app.pid(), 0));
 
     ASSERT_TRUE(p.enter(L"", kR1_240));

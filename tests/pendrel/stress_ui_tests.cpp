@@ -286,12 +286,19 @@ Results resultsOf(const Design& d, const Load& l) {
 // Answers the range warning, after checking that it is the one expected.
 ::testing::AssertionResult answerWarning(const Pendrel& p) {
     auto box = ui::waitMessageBox(p.app.pid());
-    if (!box) return ::testing::AssertionFailure() << "no warning box";
+    if (!box)
+        return ::testing::AssertionFailure()
+               << "no warning box; the labels show " << show(p.results());
     if (box->title != L"Warning!" || box->text != L"R3 - Out of range (0.8<R3<125)" ||
         box->owner != p.main)
         return ::testing::AssertionFailure()
-               << "a box \"" << utf8(box->title) << "\": \"" << utf8(box->text) << "\"";
+               << "a box \"" << utf8(box->title) << "\": \"" << utf8(box->text) << "\""
+               << (box->owner == p.main ? "" : " not owned by the main window");
     if (!ui::answer(*box, L"OK")) return ::testing::AssertionFailure() << "the box stays open";
+    // The main window takes the activation back; a click in that moment was now and then lost
+    // under Wine without a window manager.
+    ui::activate(p.main);
+    Sleep(300);
     return ::testing::AssertionSuccess();
 }
 
@@ -356,25 +363,6 @@ TEST(PendrelStress, TwoHundredMixedRoundsEndWithTheRightLabels) {
             ++searches;
             break;
         }
-        case 10: { // the box cleared and a direct calculation while a search runs: the direct
-                   // calculation ends the search, and its results stand
-            ASSERT_TRUE(p->setExact(true));
-            ASSERT_TRUE(p->enter(L"10", kR1_Empty, load.iload));
-            p->mark();
-            ASSERT_TRUE(ui::click(p->calc));
-            ASSERT_TRUE(ui::waitUntil([&] { return labelText(p->labels[0]) != L"?"; }));
-            ASSERT_TRUE(p->setExact(false));
-            if (labelText(p->labels[0]) != L"1") ++overlaps;
-            ASSERT_TRUE(ui::click(p->calc));
-            if (load.warns) {
-                ASSERT_TRUE(answerWarning(*p));
-                ++warnings;
-            }
-            expected = {L"0", L"1000", L"10", load.r3, load.p3, load.rating};
-            Sleep(500); // a search step after the direct calculation would show here
-            ++direct;
-            break;
-        }
         case 8: // ticks without a calculation change nothing
             ASSERT_TRUE(p->setExact(pick(2) == 0));
             ASSERT_TRUE(p->setExact(pick(2) == 0));
@@ -401,6 +389,25 @@ TEST(PendrelStress, TwoHundredMixedRoundsEndWithTheRightLabels) {
             p = std::make_unique<Pendrel>();
             ASSERT_TRUE(p->ready());
             expected = kStartLabels;
+            break;
+        }
+        case 10: { // the box cleared and a direct calculation while a search runs: the direct
+                   // calculation ends the search, and its results stand
+            ASSERT_TRUE(p->setExact(true));
+            ASSERT_TRUE(p->enter(L"10", kR1_Empty, load.iload));
+            p->mark();
+            ASSERT_TRUE(ui::click(p->calc));
+            ASSERT_TRUE(ui::waitUntil([&] { return labelText(p->labels[0]) != L"?"; }));
+            ASSERT_TRUE(p->setExact(false));
+            if (labelText(p->labels[0]) != L"1") ++overlaps;
+            ASSERT_TRUE(ui::click(p->calc));
+            if (load.warns) {
+                ASSERT_TRUE(answerWarning(*p));
+                ++warnings;
+            }
+            expected = {L"0", L"1000", L"10", load.r3, load.p3, load.rating};
+            Sleep(500); // a search step after the direct calculation would show here
+            ++direct;
             break;
         }
         }
