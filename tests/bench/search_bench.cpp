@@ -47,8 +47,8 @@ HWND childAt(HWND main, int x, int y) {
 std::wstring labelText(HWND label) {
     wchar_t buf[32] = {};
     DWORD_PTR got = 0;
-    if (!SendMessageTimeoutW(label, WM_GETTEXT, 32, reinterpret_cast<LPARAM>(buf),
-                             SMTO_ABORTIFHUNG, 5000, &got))
+    if (!SendMessageTimeoutW(label, WM_GETTEXT, 32, reinterpret_cast<LPARAM>(buf), SMTO_ABORTIFHUNG,
+                             5000, &got))
         return {};
     return {buf, std::min<size_t>(got, 31)};
 }

@@ -43,8 +43,8 @@ HWND tooltipOf(HWND root) {
     // No owner: Wine keeps a window that owns a topmost popup out of the topmost band, so an
     // owned tooltip would stop the title bar's on-top button from working.
     tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
-                          CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
-                          GetModuleHandleW(nullptr), nullptr);
+                          CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,
+                          nullptr, GetModuleHandleW(nullptr), nullptr);
     SetPropW(root, kTooltipProp, tip);
     return tip;
 }
