@@ -39,7 +39,10 @@ int run() {
     const Schema schema = combine(shares, creationOrder());
     const auto network =
         Network::build(schema, kinds, {.parent = nullptr, .partial = true, .created = {}});
-    return network->get<MainForm>(kMainForm).run();
+    const int code = network->get<MainForm>(kMainForm).run();
+    // End the process with the network in place: a search still running on its worker is
+    // abandoned with the process, never left running on freed elements.
+    ExitProcess(static_cast<UINT>(code));
 }
 
 } // namespace
