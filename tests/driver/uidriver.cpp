@@ -242,15 +242,19 @@ std::wstring className(HWND hwnd) {
     return std::wstring(buf, n > 0 ? n : 0);
 }
 
+// One WM_GETTEXT, with a buffer that grows while the text fills it: asking for the length first
+// could cut a text that grows between the two messages (a counting label going from 9 to 10).
 std::wstring text(HWND hwnd) {
-    DWORD_PTR len = 0;
-    if (!sendWithTimeout(hwnd, WM_GETTEXTLENGTH, 0, 0, &len)) return {};
-    std::wstring s(len + 1, L'\0');
-    DWORD_PTR got = 0;
-    if (!sendWithTimeout(hwnd, WM_GETTEXT, s.size(), reinterpret_cast<LPARAM>(s.data()), &got))
-        return {};
-    s.resize(std::min<size_t>(got, len));
-    return s;
+    for (std::size_t size = 256;; size *= 4) {
+        std::wstring s(size, L'\0');
+        DWORD_PTR got = 0;
+        if (!sendWithTimeout(hwnd, WM_GETTEXT, s.size(), reinterpret_cast<LPARAM>(s.data()), &got))
+            return {};
+        if (got + 1 < size || size >= (1u << 24)) {
+            s.resize(std::min<std::size_t>(got, size - 1));
+            return s;
+        }
+    }
 }
 
 bool setText(HWND hwnd, std::wstring_view s) {

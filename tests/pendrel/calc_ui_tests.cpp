@@ -42,17 +42,6 @@ std::string utf8(std::wstring_view s) {
     return out;
 }
 
-// The text of a label in one WM_GETTEXT. (Asking for the length first can cut a text that grows
-// between the two messages, such as a candidate of a running search going from 9 to 10.)
-std::wstring labelText(HWND label) {
-    wchar_t s[64];
-    DWORD_PTR n = 0;
-    if (!SendMessageTimeoutW(label, WM_GETTEXT, std::size(s), reinterpret_cast<LPARAM>(s),
-                             SMTO_ABORTIFHUNG, 5000, &n))
-        return {};
-    return std::wstring(s, n);
-}
-
 // The six result labels, in this order: R2, Rн, Iн min, R3, P(R3), rating.
 using Results = std::array<std::wstring, 6>;
 
@@ -96,7 +85,7 @@ struct Pendrel {
     Results results() const {
         Results r;
         for (size_t n = 0; n < labels.size(); ++n)
-            r[n] = labelText(labels[n]);
+            r[n] = ui::text(labels[n]);
         return r;
     }
 
@@ -180,7 +169,7 @@ TEST(PendrelDirect, ClickAndEnterGiveTheWorkedExamples) {
         p.markResults();
         int writes = 0;
         auto thirdWrite = [&] {
-            if (labelText(p.labels[0]) == L"?") return false;
+            if (ui::text(p.labels[0]) == L"?") return false;
             if (++writes == 3) return true;
             ui::setText(p.labels[0], L"?");
             return false;
@@ -225,9 +214,9 @@ TEST(PendrelCurrentRegulator, R3PowerRatingAndTheRangeWarning) {
         auto box = ui::waitMessageBox(p.app.pid());
         ASSERT_TRUE(box) << "no warning";
         // Written before the box showed.
-        EXPECT_EQ(labelText(p.labels[3]), c.r3);
-        EXPECT_EQ(labelText(p.labels[4]), c.p3);
-        EXPECT_EQ(labelText(p.labels[5]), c.rating);
+        EXPECT_EQ(ui::text(p.labels[3]), c.r3);
+        EXPECT_EQ(ui::text(p.labels[4]), c.p3);
+        EXPECT_EQ(ui::text(p.labels[5]), c.rating);
         // The load limits come with the timer tick while the box is still open.
         EXPECT_TRUE(p.shows(expected));
         EXPECT_TRUE(IsWindowVisible(box->hwnd));
@@ -280,18 +269,18 @@ TEST(PendrelSearch, SecondPressDuringASearchIsIgnored) {
     p.markResults();
     // Two single clicks (apart, so not a double click), the second while the count runs.
     ASSERT_TRUE(ui::clickAt(p.calc, 10, 10));
-    ASSERT_TRUE(ui::waitUntil([&] { return labelText(p.labels[0]) != L"?"; }, ui::kWait, 1));
+    ASSERT_TRUE(ui::waitUntil([&] { return ui::text(p.labels[0]) != L"?"; }, ui::kWait, 1));
     ASSERT_TRUE(ui::clickAt(p.calc, 60, 10));
-    const std::wstring afterSecond = labelText(p.labels[0]);
+    const std::wstring afterSecond = ui::text(p.labels[0]);
     EXPECT_NE(afterSecond, expected[0]) << "the search ended before the second press";
 
     std::vector<int> seen; // candidates as the test saw them, in order
     ui::waitUntil(
         [&] {
-            const std::wstring t = labelText(p.labels[0]);
+            const std::wstring t = ui::text(p.labels[0]);
             const int n = t.empty() || t == L"?" ? 0 : std::stoi(t);
             if (seen.empty() || seen.back() != n) seen.push_back(n);
-            return labelText(p.labels[1]) == expected[1];
+            return ui::text(p.labels[1]) == expected[1];
         },
         kSearchWait, 1);
     EXPECT_TRUE(p.shows(expected, 0));
@@ -346,12 +335,12 @@ TEST(PendrelSearch, SearchThatFindsNothingEndsAtOne) {
     p.markResults(); // any write to a label shows
     const ULONGLONG start = GetTickCount64();
     ASSERT_TRUE(ui::click(p.calc));
-    EXPECT_TRUE(ui::waitUntil([&] { return labelText(p.labels[0]) != L"?"; }))
+    EXPECT_TRUE(ui::waitUntil([&] { return ui::text(p.labels[0]) != L"?"; }))
         << "the search did not start";
     const bool ended =
-        ui::waitUntil([&] { return labelText(p.labels[0]) == L"1"; }, kFullSearchWait);
+        ui::waitUntil([&] { return ui::text(p.labels[0]) == L"1"; }, kFullSearchWait);
     std::printf("100000-step search: %llu ms\n", GetTickCount64() - start);
-    ASSERT_TRUE(ended) << "still at " << utf8(labelText(p.labels[0])) << " after "
+    ASSERT_TRUE(ended) << "still at " << utf8(ui::text(p.labels[0])) << " after "
                        << kFullSearchWait / 1000 << " s";
     Sleep(500); // a follow-up, if one ran wrongly, would rewrite the labels within a tick
     EXPECT_EQ(p.results(), (Results{L"1", L"?", L"?", L"?", L"?", L"?"}));

@@ -46,17 +46,6 @@ std::string utf8(std::wstring_view s) {
     return out;
 }
 
-// The text of a label in one WM_GETTEXT. (Asking for the length first can cut a text that grows
-// between the two messages, such as a candidate of a running search going from 9 to 10.)
-std::wstring labelText(HWND label) {
-    wchar_t s[64];
-    DWORD_PTR n = 0;
-    if (!SendMessageTimeoutW(label, WM_GETTEXT, std::size(s), reinterpret_cast<LPARAM>(s),
-                             SMTO_ABORTIFHUNG, 5000, &n))
-        return {};
-    return std::wstring(s, n);
-}
-
 // The six result labels, in this order: R2, Rн, Iн min, R3, P(R3), rating.
 using Results = std::array<std::wstring, 6>;
 
@@ -186,7 +175,7 @@ struct Pendrel {
     Results results() const {
         Results r;
         for (size_t n = 0; n < labels.size(); ++n)
-            r[n] = labelText(labels[n]);
+            r[n] = ui::text(labels[n]);
         return r;
     }
 
@@ -325,7 +314,7 @@ TEST(PendrelStress, TwoHundredMixedRoundsEndWithTheRightLabels) {
             ASSERT_TRUE(p->enter(d.uout, d.r1Entry, load.iload));
             p->mark();
             if (!load.warns && pick(2) == 0) {
-                ASSERT_TRUE(holdEnter(p->uout, [&] { return labelText(p->labels[0]) != L"?"; }));
+                ASSERT_TRUE(holdEnter(p->uout, [&] { return ui::text(p->labels[0]) != L"?"; }));
             } else {
                 ASSERT_TRUE(ui::click(p->calc));
             }
@@ -373,7 +362,7 @@ TEST(PendrelStress, TwoHundredMixedRoundsEndWithTheRightLabels) {
                 ASSERT_TRUE(p->enter(L"10", kR1_Empty, load.iload));
                 p->mark(1);
                 ASSERT_TRUE(ui::click(p->calc));
-                ASSERT_TRUE(ui::waitUntil([&] { return labelText(p->labels[0]) != L"?"; }));
+                ASSERT_TRUE(ui::waitUntil([&] { return ui::text(p->labels[0]) != L"?"; }));
             }
             const ULONGLONG start = GetTickCount64();
             ASSERT_TRUE(ui::click(p->close));
@@ -397,9 +386,9 @@ TEST(PendrelStress, TwoHundredMixedRoundsEndWithTheRightLabels) {
             ASSERT_TRUE(p->enter(L"10", kR1_Empty, load.iload));
             p->mark();
             ASSERT_TRUE(ui::click(p->calc));
-            ASSERT_TRUE(ui::waitUntil([&] { return labelText(p->labels[0]) != L"?"; }));
+            ASSERT_TRUE(ui::waitUntil([&] { return ui::text(p->labels[0]) != L"?"; }));
             ASSERT_TRUE(p->setExact(false));
-            if (labelText(p->labels[0]) != L"1") ++overlaps;
+            if (ui::text(p->labels[0]) != L"1") ++overlaps;
             ASSERT_TRUE(ui::click(p->calc));
             if (load.warns) {
                 ASSERT_TRUE(answerWarning(*p));
@@ -432,9 +421,9 @@ TEST(PendrelStress, CloseDuringASearchEndsTheProgramCleanly) {
         ASSERT_TRUE(p.enter(L"10", kR1_Empty, L"1.5"));
         p.mark(1);
         ASSERT_TRUE(ui::click(p.calc));
-        ASSERT_TRUE(ui::waitUntil([&] { return labelText(p.labels[0]) != L"?"; }, ui::kWait, 1));
+        ASSERT_TRUE(ui::waitUntil([&] { return ui::text(p.labels[0]) != L"?"; }, ui::kWait, 1));
         ASSERT_TRUE(ui::click(p.close));
-        EXPECT_NE(labelText(p.labels[0]), L"1") << "the search ended before Close";
+        EXPECT_NE(ui::text(p.labels[0]), L"1") << "the search ended before Close";
         EXPECT_EQ(p.app.waitExit(), 0u);
         EXPECT_TRUE(p.crashes.waitEnd());
         EXPECT_EQ(p.crashes.fault(), "") << "pendrel crashed while it closed during a search";
@@ -472,7 +461,7 @@ TEST(PendrelStress, ResourcesStayFlatOverManyCalculations) {
         ASSERT_TRUE(ui::setText(p.uout, d.uout));
         p.mark(1);
         ASSERT_TRUE(ui::click(p.calc));
-        ASSERT_TRUE(ui::waitUntil([&] { return labelText(p.labels[0]) == d.r2; }, ui::kWait, 2))
+        ASSERT_TRUE(ui::waitUntil([&] { return ui::text(p.labels[0]) == d.r2; }, ui::kWait, 2))
             << "calculation " << n;
     }
     ASSERT_TRUE(p.setExact(true));
