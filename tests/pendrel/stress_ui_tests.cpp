@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <psapi.h>
+#include <winternl.h>
 
 #include <algorithm>
 #include <array>
@@ -16,6 +17,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -432,9 +434,70 @@ TEST(PendrelStress, CloseDuringASearchEndsTheProgramCleanly) {
 
 struct Figures {
     unsigned long long workingSet = 0; // bytes
-    DWORD gdi = 0;
-    DWORD user = 0;
+    DWORD gdi = 0;                     // GDI objects
+    DWORD windows = 0;                 // windows, the main kind of USER object
+    DWORD user = 0;                    // USER objects as the system counts them (0 under Wine)
 };
+
+// The GDI objects of a process as its own handle table lists them (the table its PEB points to),
+// stock objects left out. Under Wine the system's own count is always 0; this is the table it
+// would count.
+DWORD gdiObjectsInTable(HANDLE process) {
+#ifdef _WIN64
+    PROCESS_BASIC_INFORMATION info{};
+    if (NtQueryInformationProcess(process, ProcessBasicInformation, &info, sizeof info, nullptr))
+        return 0;
+    struct Entry {
+        UINT64 object;
+        ULONG owner;
+        USHORT unique; // bit 7: a stock object
+        UCHAR type;    // 0: free
+        UCHAR flags;
+        UINT64 userPointer;
+    };
+    static_assert(sizeof(Entry) == 24);
+    constexpr size_t kGdiSharedHandleTable = 0xF8; // offset in the 64-bit PEB
+    UINT64 table = 0;
+    SIZE_T read = 0;
+    if (!ReadProcessMemory(
+            process, reinterpret_cast<const char*>(info.PebBaseAddress) + kGdiSharedHandleTable,
+            &table, sizeof table, &read) ||
+        !table)
+        return 0;
+    std::vector<Entry> entries(0x10000);
+    if (!ReadProcessMemory(process, reinterpret_cast<const void*>(table), entries.data(),
+                           entries.size() * sizeof(Entry), &read))
+        return 0;
+    return static_cast<DWORD>(std::count_if(entries.begin(), entries.end(), [](const Entry& e) {
+        return e.type != 0 && !(e.unique & 0x80);
+    }));
+#else
+    (void)process;
+    return 0;
+#endif
+}
+
+// All windows of a process: top-level (shown or not), message-only, and their descendants.
+DWORD windowsOf(DWORD pid) {
+    struct Count {
+        DWORD pid;
+        DWORD n = 0;
+        void add(HWND top) {
+            DWORD owner = 0;
+            GetWindowThreadProcessId(top, &owner);
+            if (owner != pid) return;
+            ++n;
+            EnumChildWindows(
+                top, [](HWND, LPARAM c) { return ++reinterpret_cast<Count*>(c)->n, TRUE; },
+                reinterpret_cast<LPARAM>(this));
+        }
+    } count{pid};
+    EnumWindows([](HWND h, LPARAM c) { return reinterpret_cast<Count*>(c)->add(h), TRUE; },
+                reinterpret_cast<LPARAM>(&count));
+    for (HWND h = nullptr; (h = FindWindowExW(HWND_MESSAGE, h, nullptr, nullptr));)
+        count.add(h);
+    return count.n;
+}
 
 Figures figuresOf(const Pendrel& p) {
     Figures f;
@@ -442,7 +505,9 @@ Figures figuresOf(const Pendrel& p) {
     m.cb = sizeof m;
     if (GetProcessMemoryInfo(p.app.process(), &m, sizeof m)) f.workingSet = m.WorkingSetSize;
     f.gdi = GetGuiResources(p.app.process(), GR_GDIOBJECTS);
+    if (f.gdi == 0) f.gdi = gdiObjectsInTable(p.app.process());
     f.user = GetGuiResources(p.app.process(), GR_USEROBJECTS);
+    f.windows = windowsOf(p.app.pid());
     return f;
 }
 
@@ -476,11 +541,15 @@ TEST(PendrelStress, ResourcesStayFlatOverManyCalculations) {
     std::printf("working set: %llu KiB after the first calculation, %llu KiB after 1000 "
                 "calculations and 20 searches\n",
                 first.workingSet / 1024, after.workingSet / 1024);
-    std::printf("GDI objects: %lu -> %lu; USER objects: %lu -> %lu\n", first.gdi, after.gdi,
-                first.user, after.user);
+    std::printf("GDI objects: %lu -> %lu; windows: %lu -> %lu; USER objects as the system "
+                "counts them: %lu -> %lu\n",
+                first.gdi, after.gdi, first.windows, after.windows, first.user, after.user);
     ASSERT_GT(first.workingSet, 0u);
     EXPECT_LE(after.workingSet, first.workingSet + first.workingSet / 5);
+    ASSERT_GT(first.gdi, 0u);
+    ASSERT_GT(first.windows, 0u);
     EXPECT_LE(after.gdi, first.gdi + 10);
+    EXPECT_LE(after.windows, first.windows + 2);
     EXPECT_LE(after.user, first.user + 10);
 }
 
