@@ -1,6 +1,6 @@
 // Drives the real pendrel.exe. Controls are found by class and by their place in the parent's
 // client area, which the program fixes for every control.
-#include "uidriver.h"
+#include "pendrel_window.h"
 
 #include <gtest/gtest.h>
 
@@ -13,22 +13,6 @@ namespace {
 using namespace std::string_literals;
 
 constexpr RECT kFullWindow{330, 176, 330 + 364, 176 + 416};
-
-// The child of `parent` of class `cls` whose top-left corner lies at (left, top) of the
-// parent's client area, and whose text is `text` when one is given.
-HWND childAt(HWND parent, std::wstring_view cls, int left, int top,
-             std::optional<std::wstring_view> text = {}) {
-    for (HWND c = GetWindow(parent, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
-        RECT r;
-        GetWindowRect(c, &r);
-        POINT p{r.left, r.top};
-        ScreenToClient(parent, &p);
-        if (p.x == left && p.y == top && _wcsicmp(ui::className(c).c_str(), cls.data()) == 0 &&
-            (!text || ui::text(c) == *text))
-            return c;
-    }
-    return nullptr;
-}
 
 RECT windowRect(HWND hwnd) {
     RECT r{};
@@ -66,25 +50,8 @@ std::wstring shownTip(DWORD pid) {
     return {};
 }
 
-// A running pendrel and the controls the tests use.
-struct Pendrel {
-    explicit Pendrel(std::wstring_view args = {}) : app(ui::programPath(L"pendrel.exe"), args) {}
-
-    ui::App app;
-    HWND main = app.waitMainWindow();
-    HWND uout = childAt(main, L"Edit", 280, 60);
-    HWND r1 = childAt(main, L"ComboBox", 275, 90);
-    HWND iload = childAt(main, L"Edit", 275, 275);
-    HWND calc = childAt(main, L"Button", 265, 235);
-    HWND about = childAt(main, L"Button", 265, 380);
-    HWND exact = childAt(childAt(main, L"Static", 242, 178), L"Button", 1, 0);
-    HWND aboutPage = childAt(main, L"Button", 5, 36);    // created first: on top
-    HWND designPage = GetWindow(aboutPage, GW_HWNDNEXT); // the same rectangle
-    HWND title = childAt(main, L"Static", 0, 0);
-    HWND shade = childAt(title, L"Button", 290, 7);
-    HWND minimize = childAt(title, L"Button", 310, 7);
-    HWND close = childAt(title, L"Button", 330, 7);
-};
+using namespace pendrel_test;
+using Pendrel = PendrelWindow;
 
 TEST(PendrelStartUp, FreshWindowShowsTheDesignPageAndTheStartValues) {
     Pendrel p;

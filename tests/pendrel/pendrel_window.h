@@ -1,0 +1,150 @@
+// A running pendrel.exe as the UI tests drive it: its controls, found by class and by their place
+// in the parent's client area (which the program fixes for every control), and the steps a user
+// takes in it.
+#pragma once
+
+#include "uidriver.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pendrel_test {
+
+// R1 list entries.
+constexpr int kR1_240 = 0;
+constexpr int kR1_Empty = 1;
+constexpr int kR1_130 = 2;
+
+// The child of `parent` of class `cls` whose top-left corner lies at (left, top) of the
+// parent's client area, and whose text is `text` when one is given.
+inline HWND childAt(HWND parent, std::wstring_view cls, int left, int top,
+                    std::optional<std::wstring_view> text = {}) {
+    for (HWND c = GetWindow(parent, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+        RECT r;
+        GetWindowRect(c, &r);
+        POINT p{r.left, r.top};
+        ScreenToClient(parent, &p);
+        if (p.x == left && p.y == top && _wcsicmp(ui::className(c).c_str(), cls.data()) == 0 &&
+            (!text || ui::text(c) == *text))
+            return c;
+    }
+    return nullptr;
+}
+
+inline std::string utf8(std::wstring_view s) {
+    std::string out(s.size() * 3, '\0');
+    out.resize(WideCharToMultiByte(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), out.data(),
+                                   static_cast<int>(out.size()), nullptr, nullptr));
+    return out;
+}
+
+// The six result labels, in this order: R2, Rн, Iн min, R3, P(R3), rating.
+using Results = std::array<std::wstring, 6>;
+
+inline std::string show(const Results& r) {
+    std::string s;
+    for (const auto& t : r)
+        s += (s.empty() ? "\"" : ", \"") + utf8(t) + "\"";
+    return s;
+}
+
+struct PendrelWindow {
+    explicit PendrelWindow(std::wstring_view args = {})
+        : app(ui::programPath(L"pendrel.exe"), args) {}
+
+    ui::App app;
+    HWND main = app.waitMainWindow();
+    HWND uout = childAt(main, L"Edit", 280, 60);
+    HWND r1 = childAt(main, L"ComboBox", 275, 90);
+    HWND iload = childAt(main, L"Edit", 275, 275);
+    HWND calc = childAt(main, L"Button", 265, 235);
+    HWND about = childAt(main, L"Button", 265, 380);
+    HWND exact = childAt(childAt(main, L"Static", 242, 178), L"Button", 1, 0);
+    HWND aboutPage = childAt(main, L"Button", 5, 36);    // created first: on top
+    HWND designPage = GetWindow(aboutPage, GW_HWNDNEXT); // the same rectangle
+    HWND title = childAt(main, L"Static", 0, 0);
+    HWND shade = childAt(title, L"Button", 290, 7);
+    HWND minimize = childAt(title, L"Button", 310, 7);
+    HWND close = childAt(title, L"Button", 330, 7);
+    std::array<HWND, 6> labels{
+        childAt(main, L"Static", 275, 115), childAt(main, L"Static", 275, 135),
+        childAt(main, L"Static", 280, 155), childAt(main, L"Static", 280, 300),
+        childAt(main, L"Static", 290, 325), childAt(main, L"Static", 300, 345)};
+
+    // All controls found, the start-up tick done (it turns the Iн min label from "Label" to "0")
+    // and the window active.
+    bool ready() const {
+        for (HWND h : {main, uout, r1, iload, calc, exact, close})
+            if (!h) return false;
+        for (HWND h : labels)
+            if (!h) return false;
+        if (!ui::waitText(labels[2], L"0") || !ui::activate(main)) return false;
+        // Now and then (a few times in a hundred starts) the first click on a window this new
+        // was lost under Wine without a window manager: let its activation settle.
+        Sleep(300);
+        return true;
+    }
+
+    Results results() const {
+        Results r;
+        for (size_t n = 0; n < labels.size(); ++n)
+            r[n] = ui::text(labels[n]);
+        return r;
+    }
+
+    // Overwrites the first `count` result labels with a mark that no calculation writes, so
+    // that a wait for the expected texts sees only what the next calculation writes.
+    void mark(size_t count = 6) const {
+        for (size_t n = 0; n < count; ++n)
+            ui::setText(labels[n], L"?");
+    }
+
+    // Sets Uout, picks an R1 entry and sets the load current. Typed, Uout goes in as a user
+    // types it: real keystrokes into the emptied edit.
+    enum class Uout { Set, Typed };
+    bool enter(std::wstring_view u, int r1Entry, std::wstring_view i = L"1.5",
+               Uout how = Uout::Set) const {
+        const bool uoutIn = how == Uout::Typed ? ui::setText(uout, L"") && ui::typeText(uout, u) &&
+                                                     ui::waitText(uout, u)
+                                               : ui::setText(uout, u);
+        return uoutIn && SendMessageW(r1, CB_SETCURSEL, r1Entry, 0) == r1Entry &&
+               ui::setText(iload, i);
+    }
+
+    // Ticks or clears the exact-search check box with a real click.
+    bool setExact(bool ticked) const {
+        auto state = [&] { return SendMessageW(exact, BM_GETCHECK, 0, 0) == BST_CHECKED; };
+        if (state() != ticked && !ui::click(exact)) return false;
+        return ui::waitUntil([&] { return state() == ticked; });
+    }
+
+    ::testing::AssertionResult shows(const Results& expected, int ms = ui::kWait) const {
+        Results seen;
+        if (ui::waitUntil([&] { return (seen = results()) == expected; }, ms, 5))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << "the labels show " << show(seen) << " instead of " << show(expected);
+    }
+};
+
+// Holds Enter down in the window (the program polls the key state every 50 ms) until `done`,
+// then lets it go.
+inline bool holdEnter(HWND focusTarget, const std::function<bool()>& done) {
+    if (!ui::focus(focusTarget)) return false;
+    INPUT key{};
+    key.type = INPUT_KEYBOARD;
+    key.ki.wVk = VK_RETURN;
+    key.ki.wScan = static_cast<WORD>(MapVirtualKeyW(VK_RETURN, MAPVK_VK_TO_VSC));
+    SendInput(1, &key, sizeof key);
+    bool ok = ui::waitUntil(done);
+    key.ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(1, &key, sizeof key);
+    return ok;
+}
+
+} // namespace pendrel_test
