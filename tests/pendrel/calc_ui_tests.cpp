@@ -69,24 +69,10 @@ TEST(PendrelDirect, ClickAndEnterGiveTheWorkedExamples) {
 
 // Each load current: R3, its power and rating, and whether the range warning shows.
 TEST(PendrelCurrentRegulator, R3PowerRatingAndTheRangeWarning) {
-    const struct {
-        const wchar_t* iload;
-        const wchar_t* r3;
-        const wchar_t* p3;
-        const wchar_t* rating;
-        bool warns;
-    } cases[] = {
-        {L"1.5", L"0.833333333333333", L"1.875", L"3", false},
-        {L"0.5", L"2.5", L"0.625", L"1", false},
-        {L"0.1", L"12.5", L"0.125", L"0.25", false},
-        {L"0.01", L"125", L"0.0125", L"0.125", false},
-        {L"2", L"0.625", L"2.5", L"3", true},
-        {L"0.005", L"250", L"0.00625", L"0.125", true},
-    };
     Pendrel p;
     ASSERT_TRUE(p.ready());
     ASSERT_TRUE(p.enter(L"5", kR1_240, L"1.5", kTyped));
-    for (const auto& c : cases) {
+    for (const Load& c : kLoads) {
         SCOPED_TRACE("Iload " + utf8(c.iload));
         ASSERT_TRUE(ui::setText(p.iload, c.iload));
         p.mark();

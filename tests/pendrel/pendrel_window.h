@@ -53,6 +53,24 @@ inline std::string show(const Results& r) {
     return s;
 }
 
+// Load currents with the lower three labels they give and whether R3 is out of range.
+struct Load {
+    const wchar_t* iload;
+    const wchar_t* r3;
+    const wchar_t* p3;
+    const wchar_t* rating;
+    bool warns;
+};
+
+inline constexpr Load kLoads[] = {
+    {L"1.5", L"0.833333333333333", L"1.875", L"3", false},
+    {L"0.5", L"2.5", L"0.625", L"1", false},
+    {L"0.1", L"12.5", L"0.125", L"0.25", false},
+    {L"0.01", L"125", L"0.0125", L"0.125", false},
+    {L"2", L"0.625", L"2.5", L"3", true},
+    {L"0.005", L"250", L"0.00625", L"0.125", true},
+};
+
 struct PendrelWindow {
     explicit PendrelWindow(std::wstring_view args = {})
         : app(ui::programPath(L"pendrel.exe"), args) {}
