@@ -305,6 +305,30 @@ TEST(PendrelStress, CloseDuringASearchEndsTheProgramCleanly) {
     }
 }
 
+// The window closed (as the task bar closes it: the box has disabled the window itself) while
+// the range warning is open, shown by the GUI thread after a direct calculation or by the worker
+// after a search: the program ends within a second, cleanly.
+TEST(PendrelStress, CloseWhileTheWarningIsOpenEndsTheProgram) {
+    for (bool search : {false, true}) {
+        SCOPED_TRACE(search ? "the warning of a search" : "the warning of a direct calculation");
+        Pendrel p;
+        ASSERT_TRUE(p.ready());
+        ASSERT_TRUE(p.setExact(search));
+        ASSERT_TRUE(p.enter(L"5", kR1_240, L"2"));
+        ASSERT_TRUE(ui::click(p.calc));
+        ASSERT_TRUE(ui::waitMessageBox(p.app.pid())) << "no warning";
+        const ULONGLONG start = GetTickCount64();
+        ASSERT_TRUE(PostMessageW(p.main, WM_CLOSE, 0, 0));
+        const auto code = p.app.waitExit(1000);
+        ASSERT_TRUE(code) << "still running a second after WM_CLOSE";
+        std::printf("%s: ended %llu ms after WM_CLOSE\n", search ? "search" : "direct",
+                    GetTickCount64() - start);
+        EXPECT_EQ(*code, 0u);
+        EXPECT_TRUE(p.crashes.waitEnd());
+        EXPECT_EQ(p.crashes.fault(), "");
+    }
+}
+
 struct Figures {
     unsigned long long workingSet = 0; // bytes
     DWORD gdi = 0;                     // GDI objects
