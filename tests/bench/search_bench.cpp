@@ -42,17 +42,6 @@ HWND childAt(HWND main, int x, int y) {
     return nullptr;
 }
 
-// The label's text in one message: a length asked for first may be stale by the time the text
-// is read while the label counts (a 5-digit candidate cut to the 1-digit length of an earlier one).
-std::wstring labelText(HWND label) {
-    wchar_t buf[32] = {};
-    DWORD_PTR got = 0;
-    if (!SendMessageTimeoutW(label, WM_GETTEXT, 32, reinterpret_cast<LPARAM>(buf), SMTO_ABORTIFHUNG,
-                             5000, &got))
-        return {};
-    return {buf, std::min<size_t>(got, 31)};
-}
-
 struct Run {
     double ms = 0;          // click to the end (or extrapolated from `until`)
     int candidates = 0;     // different R2 texts read during the run
@@ -82,7 +71,7 @@ std::optional<Run> runOnce(int until) {
     }
 
     Run run;
-    std::wstring last = labelText(r2);
+    std::wstring last = ui::text(r2);
     const Clock::time_point start = Clock::now();
     if (!ui::click(calc)) return std::nullopt;
     for (;;) {
@@ -90,7 +79,7 @@ std::optional<Run> runOnce(int until) {
         DWORD_PTR ignored = 0;
         SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored);
         run.worstAnswer = std::max(run.worstAnswer, msSince(asked));
-        const std::wstring now = labelText(r2);
+        const std::wstring now = ui::text(r2);
         const double elapsed = msSince(start);
         if (now != last) {
             ++run.candidates;
@@ -114,7 +103,7 @@ std::optional<Run> runOnce(int until) {
         Sleep(1);
     }
     std::wstring after;
-    if (until == 0 && ui::waitUntil([&] { return (after = labelText(r2)) != L"1"; }, 300)) {
+    if (until == 0 && ui::waitUntil([&] { return (after = ui::text(r2)) != L"1"; }, 300)) {
         std::fwprintf(stderr, L"R2 went on to \"%ls\" after 1\n", after.c_str());
         return std::nullopt;
     }
