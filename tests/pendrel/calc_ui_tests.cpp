@@ -67,6 +67,24 @@ TEST(PendrelDirect, ClickAndEnterGiveTheWorkedExamples) {
     }
 }
 
+// Enter counts only while a pendrel window has the keyboard: held down in another program's
+// window it calculates nothing, and back in pendrel it does.
+TEST(PendrelDirect, EnterInAnotherProgramCalculatesNothing) {
+    Pendrel p;
+    ASSERT_TRUE(p.ready());
+    ASSERT_TRUE(p.enter(L"5", kR1_240));
+    p.mark();
+    ui::App other(L"C:\\windows\\notepad.exe");
+    const HWND otherWindow = other.waitMainWindow();
+    ASSERT_TRUE(otherWindow);
+    const HWND otherEdit = ui::findChild(otherWindow, L"Edit");
+    ASSERT_TRUE(otherEdit);
+    auto calculated = [&] { return ui::text(p.labels[0]) != L"?"; };
+    EXPECT_FALSE(holdEnter(otherEdit, calculated, 1500)) << "Enter in another program calculated";
+    EXPECT_TRUE(holdEnter(p.uout, calculated)) << "Enter back in pendrel did not calculate";
+    EXPECT_TRUE(p.shows({L"712", L"1053", L"4.74833808167141", kR3[0], kR3[1], kR3[2]}));
+}
+
 // Each load current: R3, its power and rating, and whether the range warning shows.
 TEST(PendrelCurrentRegulator, R3PowerRatingAndTheRangeWarning) {
     Pendrel p;

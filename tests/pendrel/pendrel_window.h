@@ -150,16 +150,16 @@ struct PendrelWindow {
     }
 };
 
-// Holds Enter down in the window (the program polls the key state every 50 ms) until `done`,
-// then lets it go.
-inline bool holdEnter(HWND focusTarget, const std::function<bool()>& done) {
+// Holds Enter down in the window (the program polls the key state every 50 ms) until `done` or
+// for `ms`, then lets it go.
+inline bool holdEnter(HWND focusTarget, const std::function<bool()>& done, int ms = ui::kWait) {
     if (!ui::focus(focusTarget)) return false;
     INPUT key{};
     key.type = INPUT_KEYBOARD;
     key.ki.wVk = VK_RETURN;
     key.ki.wScan = static_cast<WORD>(MapVirtualKeyW(VK_RETURN, MAPVK_VK_TO_VSC));
     SendInput(1, &key, sizeof key);
-    bool ok = ui::waitUntil(done);
+    bool ok = ui::waitUntil(done, ms);
     key.ki.dwFlags = KEYEVENTF_KEYUP;
     SendInput(1, &key, sizeof key);
     return ok;

@@ -221,7 +221,14 @@ Keyboard::Keyboard() {
 void Keyboard::work(std::uint16_t in, TData&) {
     if (in != doKey) return;
     bool down = false;
-    win::GuiThread::run([&] { down = GetKeyState(setting("Key").toInt()) & 0x8000; });
+    win::GuiThread::run([&] {
+        // The key counts only while a window of this program has the keyboard. The GUI thread's
+        // key state alone does not say so everywhere: Wine keeps it in step with the whole
+        // desktop's.
+        DWORD owner = 0;
+        GetWindowThreadProcessId(GetForegroundWindow(), &owner);
+        down = owner == GetCurrentProcessId() && (GetKeyState(setting("Key").toInt()) & 0x8000);
+    });
     fire(onKey, TData::fromInt(down ? 1 : 0));
 }
 

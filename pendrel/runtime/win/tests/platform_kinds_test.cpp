@@ -139,6 +139,10 @@ TEST(Keyboard, ReadsTheGuiThreadsKeyStateFromAnyThread) {
     Net n(onForm({{"Key", "Keyboard", {{"Key", intValue(VK_F9)}}}, {"State", "Probe", {}}},
                  {{"Key", "onKey", "State", "doEvent"}}));
     auto& state = n.get<Probe>("State");
+    // The key counts only while a window of the program is in the foreground.
+    ShowWindow(n.hwnd("Form"), SW_SHOW);
+    SetForegroundWindow(n.hwnd("Form"));
+    ASSERT_TRUE(pumpUntil([&] { return GetForegroundWindow() == n.hwnd("Form"); }));
     BYTE keys[256];
     GetKeyboardState(keys);
     keys[VK_F9] = 0x80;
