@@ -429,24 +429,32 @@ DWORD gdiObjectsInTable(HANDLE process) {
 }
 
 // All windows of a process: top-level (shown or not), message-only, and their descendants.
+struct WindowCount {
+    DWORD pid;
+    DWORD n = 0;
+};
+
+BOOL CALLBACK countChild(HWND, LPARAM count) {
+    ++reinterpret_cast<WindowCount*>(count)->n;
+    return TRUE;
+}
+
+BOOL CALLBACK countTop(HWND top, LPARAM count) {
+    auto& c = *reinterpret_cast<WindowCount*>(count);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(top, &owner);
+    if (owner == c.pid) {
+        ++c.n;
+        EnumChildWindows(top, countChild, count);
+    }
+    return TRUE;
+}
+
 DWORD windowsOf(DWORD pid) {
-    struct Count {
-        DWORD pid;
-        DWORD n = 0;
-        void add(HWND top) {
-            DWORD owner = 0;
-            GetWindowThreadProcessId(top, &owner);
-            if (owner != pid) return;
-            ++n;
-            EnumChildWindows(
-                top, [](HWND, LPARAM c) { return ++reinterpret_cast<Count*>(c)->n, TRUE; },
-                reinterpret_cast<LPARAM>(this));
-        }
-    } count{pid};
-    EnumWindows([](HWND h, LPARAM c) { return reinterpret_cast<Count*>(c)->add(h), TRUE; },
-                reinterpret_cast<LPARAM>(&count));
+    WindowCount count{pid};
+    EnumWindows(countTop, reinterpret_cast<LPARAM>(&count));
     for (HWND h = nullptr; (h = FindWindowExW(HWND_MESSAGE, h, nullptr, nullptr));)
-        count.add(h);
+        countTop(h, reinterpret_cast<LPARAM>(&count));
     return count.n;
 }
 
