@@ -79,6 +79,14 @@ INPUT mouseInput(DWORD flags, LONG dx = 0, LONG dy = 0) {
     return in;
 }
 
+// A move to screen point `pt`, with the button events in `buttonFlags` at the end of it.
+INPUT mouseMoveInput(POINT pt, DWORD buttonFlags = 0) {
+    // Absolute mouse coordinates run from 0 to 65535 across the primary screen.
+    int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+    return mouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttonFlags,
+                      MulDiv(pt.x, 65536, w) + 1, MulDiv(pt.y, 65536, h) + 1);
+}
+
 } // namespace
 
 std::wstring programPath(std::wstring_view exeName) {
@@ -352,11 +360,13 @@ bool clickAt(HWND hwnd, int x, int y) {
     ClientToScreen(hwnd, &pt);
     HWND hit = WindowFromPoint(pt);
     if (hit != hwnd && !IsChild(hwnd, hit)) return false;
-    // Absolute mouse coordinates run from 0 to 65535 across the primary screen.
-    int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
-    LONG dx = MulDiv(pt.x, 65536, w) + 1, dy = MulDiv(pt.y, 65536, h) + 1;
-    std::vector<INPUT> inputs{mouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, dx, dy),
-                              mouseInput(MOUSEEVENTF_LEFTDOWN), mouseInput(MOUSEEVENTF_LEFTUP)};
+    std::vector<INPUT> inputs{mouseMoveInput(pt), mouseInput(MOUSEEVENTF_LEFTDOWN),
+                              mouseInput(MOUSEEVENTF_LEFTUP)};
+    return sendInputs(inputs);
+}
+
+bool moveMouse(POINT screen, DWORD buttonFlags) {
+    std::vector<INPUT> inputs{mouseMoveInput(screen, buttonFlags)};
     return sendInputs(inputs);
 }
 

@@ -90,6 +90,9 @@ bool typeText(HWND hwnd, std::wstring_view s);
 bool clickAt(HWND hwnd, int x, int y);
 // A real left click at the centre of `hwnd`.
 bool click(HWND hwnd);
+// Moves the mouse to screen point `screen` (real input), then gives the button events in
+// `buttonFlags` there (MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP or none).
+bool moveMouse(POINT screen, DWORD buttonFlags = 0);
 // Posts WM_COMMAND with menu or accelerator id `id` to `hwnd` (does not wait for the handler).
 bool menuCommand(HWND hwnd, int id);
 

@@ -33,14 +33,8 @@ std::wstring listEntry(HWND combo, int index) {
 
 // Rests the mouse on the middle of `hwnd` (real input, no click).
 void hover(HWND hwnd) {
-    RECT r = windowRect(hwnd);
-    int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
-    INPUT in{};
-    in.type = INPUT_MOUSE;
-    in.mi.dx = MulDiv((r.left + r.right) / 2, 65536, w) + 1;
-    in.mi.dy = MulDiv((r.top + r.bottom) / 2, 65536, h) + 1;
-    in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    SendInput(1, &in, sizeof in);
+    const RECT r = windowRect(hwnd);
+    ui::moveMouse({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
 }
 
 // The text of the tooltip that `pid` shows now, or empty.
@@ -225,28 +219,9 @@ TEST(PendrelTitleBar, MinimizeAndClose) {
 TEST(PendrelTitleBar, PressingOnTheTitleDragsTheWindow) {
     Pendrel p;
     ASSERT_TRUE(ui::activate(p.main));
-    int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
-    auto at = [&](int x, int y, DWORD flags) {
-        INPUT in{};
-        in.type = INPUT_MOUSE;
-        in.mi.dx = MulDiv(x, 65536, w) + 1;
-        in.mi.dy = MulDiv(y, 65536, h) + 1;
-        in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | flags;
-        SendInput(1, &in, sizeof in);
-        Sleep(50);
-    };
-    const int x = kFullWindow.left + 100, y = kFullWindow.top + 18;
-    at(x, y, 0);
-    at(x, y, MOUSEEVENTF_LEFTDOWN);
-    for (int step = 1; step <= 4; ++step)
-        at(x + 10 * step, y + 5 * step, 0);
-    at(x + 40, y + 20, MOUSEEVENTF_LEFTUP);
-    RECT moved = kFullWindow;
-    OffsetRect(&moved, 40, 20);
-    EXPECT_TRUE(ui::waitUntil([&] {
-        RECT r = windowRect(p.main);
-        return EqualRect(&r, &moved) != 0;
-    }));
+    const RECT placed = windowRect(p.main);
+    ASSERT_TRUE(EqualRect(&placed, &kFullWindow));
+    EXPECT_TRUE(dragTitle(p, 4)); // 40 px right, 20 px down
 }
 
 TEST(PendrelHints, RestingTheMouseShowsTheHint) {

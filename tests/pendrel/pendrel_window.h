@@ -165,4 +165,26 @@ inline bool holdEnter(HWND focusTarget, const std::function<bool()>& done, int m
     return ok;
 }
 
+// Drags the window by its title 10 px right and 5 px down in each of `steps` steps, 50 ms apart,
+// and runs `during` before the button goes up; true once the window stands where it was dragged.
+inline bool dragTitle(const PendrelWindow& p, int steps, const std::function<void()>& during = {}) {
+    RECT start;
+    GetWindowRect(p.main, &start);
+    const int x = start.left + 100, y = start.top + 18;
+    ui::moveMouse({x, y});
+    Sleep(50);
+    ui::moveMouse({x, y}, MOUSEEVENTF_LEFTDOWN);
+    for (int n = 1; n <= steps; ++n) {
+        Sleep(50);
+        ui::moveMouse({x + 10 * n, y + 5 * n});
+    }
+    if (during) during();
+    ui::moveMouse({x + 10 * steps, y + 5 * steps}, MOUSEEVENTF_LEFTUP);
+    return ui::waitUntil([&] {
+        RECT r;
+        GetWindowRect(p.main, &r);
+        return r.left == start.left + 10 * steps && r.top == start.top + 5 * steps;
+    });
+}
+
 } // namespace pendrel_test

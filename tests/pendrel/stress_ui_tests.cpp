@@ -329,38 +329,6 @@ TEST(PendrelStress, CloseWhileTheWarningIsOpenEndsTheProgram) {
     }
 }
 
-// Moves the mouse to screen point (x, y) with the button events in `flags`, as real input.
-void mouseAt(int x, int y, DWORD flags = 0) {
-    INPUT in{};
-    in.type = INPUT_MOUSE;
-    in.mi.dx = MulDiv(x, 65536, GetSystemMetrics(SM_CXSCREEN)) + 1;
-    in.mi.dy = MulDiv(y, 65536, GetSystemMetrics(SM_CYSCREEN)) + 1;
-    in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | flags;
-    SendInput(1, &in, sizeof in);
-}
-
-// Drags the window by its title 10 px right and 5 px down in each of `steps` steps, 50 ms apart,
-// and runs `during` before the button goes up; true once the window stands where it was dragged.
-bool dragTitle(const Pendrel& p, int steps, const std::function<void()>& during) {
-    RECT start;
-    GetWindowRect(p.main, &start);
-    const int x = start.left + 100, y = start.top + 18;
-    mouseAt(x, y);
-    Sleep(50);
-    mouseAt(x, y, MOUSEEVENTF_LEFTDOWN);
-    for (int n = 1; n <= steps; ++n) {
-        Sleep(50);
-        mouseAt(x + 10 * n, y + 5 * n);
-    }
-    during();
-    mouseAt(x + 10 * steps, y + 5 * steps, MOUSEEVENTF_LEFTUP);
-    return ui::waitUntil([&] {
-        RECT r;
-        GetWindowRect(p.main, &r);
-        return r.left == start.left + 10 * steps && r.top == start.top + 5 * steps;
-    });
-}
-
 // The window dragged by its title while a search runs: the search ends, its follow-up writes the
 // labels and the load-limit tick comes, all while the drag goes on.
 TEST(PendrelStress, DraggingTheWindowWhileASearchRuns) {
