@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -102,16 +103,35 @@ class CrashWatch {
     std::thread thread_; // last: starts once the rest is in place
 };
 
-// A fresh pendrel.exe watched for crashes.
+// A fresh pendrel.exe, watched for crashes once it is ready.
 struct Pendrel : PendrelWindow {
-    CrashWatch crashes{app.pid()};
+    // Attached only once the program waits in its message loop: under Wine, a debugger that
+    // attached while the program was still starting up now and then broke the program's C
+    // library heap (about one start in thirty), and the program hung.
+    std::optional<CrashWatch> crashes;
 
-    bool ready() const { return crashes.attached() && PendrelWindow::ready(); }
+    bool ready() {
+        // The start-up tick turns the Iн min label to "0": the program has started up.
+        if (!labels[2] || !ui::waitText(labels[2], L"0")) return false;
+        crashes.emplace(app.pid());
+        return crashes->attached() && PendrelWindow::ready();
+    }
 
     // The GUI thread still answers.
     bool answering() const {
         DWORD_PTR r = 0;
         return SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &r) != 0;
+    }
+
+    // Clicks Close and returns the exit code once the program has ended. Under Wine without a
+    // window manager a click is lost now and then (a few in a thousand): when the program still
+    // runs with its window open and answering, `clickLost` is set and the caller may click again.
+    std::optional<DWORD> clickClose(bool& clickLost) const {
+        clickLost = false;
+        if (!ui::click(close)) return {};
+        if (auto code = app.waitExit(3000)) return code;
+        clickLost = IsWindow(main) && answering();
+        return clickLost ? std::nullopt : app.waitExit();
     }
 };
 
@@ -173,7 +193,7 @@ TEST(PendrelStress, TwoHundredMixedRoundsEndWithTheRightLabels) {
     auto p = std::make_unique<Pendrel>();
     ASSERT_TRUE(p->ready());
     Results expected = kStartLabels;
-    int closes = 0, warnings = 0, searches = 0, direct = 0, overlaps = 0;
+    int closes = 0, warnings = 0, searches = 0, direct = 0, overlaps = 0, lostClicks = 0;
     ULONGLONG longestClose = 0;
 
     for (int round = 1; round <= 200; ++round) {
@@ -239,14 +259,20 @@ TEST(PendrelStress, TwoHundredMixedRoundsEndWithTheRightLabels) {
                 ASSERT_TRUE(ui::click(p->calc));
                 ASSERT_TRUE(ui::waitUntil([&] { return ui::text(p->labels[0]) != L"?"; }));
             }
-            const ULONGLONG start = GetTickCount64();
-            ASSERT_TRUE(ui::click(p->close));
-            const auto code = p->app.waitExit();
+            ULONGLONG start = GetTickCount64();
+            bool clickLost = false;
+            auto code = p->clickClose(clickLost);
+            for (int again = 0; clickLost && again < 2; ++again) {
+                ++lostClicks;
+                start = GetTickCount64();
+                code = p->clickClose(clickLost);
+            }
             const ULONGLONG took = GetTickCount64() - start;
-            ASSERT_TRUE(code) << "still running " << ui::kWait << " ms after Close";
+            ASSERT_TRUE(code) << (clickLost ? "three clicks on Close were lost"
+                                            : "the program still runs after Close");
             EXPECT_EQ(*code, 0u);
-            EXPECT_TRUE(p->crashes.waitEnd());
-            EXPECT_EQ(p->crashes.fault(), "") << "pendrel crashed while it closed";
+            EXPECT_TRUE(p->crashes->waitEnd());
+            EXPECT_EQ(p->crashes->fault(), "") << "pendrel crashed while it closed";
             longestClose = std::max(longestClose, took);
             ++closes;
             p.reset();
@@ -278,16 +304,17 @@ TEST(PendrelStress, TwoHundredMixedRoundsEndWithTheRightLabels) {
         ASSERT_TRUE(p->shows(expected));
         ASSERT_FALSE(ui::waitMessageBox(p->app.pid(), 0)) << "a box left open";
         ASSERT_TRUE(p->app.running() && p->answering()) << "the program no longer answers";
-        ASSERT_EQ(p->crashes.fault(), "") << "pendrel crashed";
+        ASSERT_EQ(p->crashes->fault(), "") << "pendrel crashed";
     }
     std::printf("200 rounds: %d direct (%d of them while a search ran), %d searches, %d warnings "
-                "answered, %d closes (longest %llu ms)\n",
-                direct, overlaps, searches, warnings, closes, longestClose);
+                "answered, %d closes (longest %llu ms, %d clicks on Close lost and repeated)\n",
+                direct, overlaps, searches, warnings, closes, longestClose, lostClicks);
 }
 
 // Close while the search counts (Uout 10 with the empty R1 entry is never reached): the program
 // ends at once, cleanly, every time.
 TEST(PendrelStress, CloseDuringASearchEndsTheProgramCleanly) {
+    int lostClicks = 0;
     for (int n = 1; n <= 10; ++n) {
         SCOPED_TRACE("close " + std::to_string(n));
         Pendrel p;
@@ -297,11 +324,19 @@ TEST(PendrelStress, CloseDuringASearchEndsTheProgramCleanly) {
         p.mark(1);
         ASSERT_TRUE(ui::click(p.calc));
         ASSERT_TRUE(ui::waitUntil([&] { return ui::text(p.labels[0]) != L"?"; }, ui::kWait, 1));
-        ASSERT_TRUE(ui::click(p.close));
-        EXPECT_NE(ui::text(p.labels[0]), L"1") << "the search ended before Close";
-        EXPECT_EQ(p.app.waitExit(), 0u);
-        EXPECT_TRUE(p.crashes.waitEnd());
-        EXPECT_EQ(p.crashes.fault(), "") << "pendrel crashed while it closed during a search";
+        const std::wstring atClose = ui::text(p.labels[0]);
+        bool clickLost = false;
+        const auto code = p.clickClose(clickLost);
+        if (clickLost) { // the search has ended meanwhile: this close again, from the start
+            ASSERT_LT(++lostClicks, 3) << "three clicks on Close were lost";
+            --n;
+            continue;
+        }
+        EXPECT_NE(atClose, L"1") << "the search ended before Close";
+        EXPECT_EQ(code, 0u) << (IsWindow(p.main) ? "the window is still open and does not answer"
+                                                 : "the window is gone, the process still runs");
+        EXPECT_TRUE(p.crashes->waitEnd());
+        EXPECT_EQ(p.crashes->fault(), "") << "pendrel crashed while it closed during a search";
     }
 }
 
@@ -324,8 +359,8 @@ TEST(PendrelStress, CloseWhileTheWarningIsOpenEndsTheProgram) {
         std::printf("%s: ended %llu ms after WM_CLOSE\n", search ? "search" : "direct",
                     GetTickCount64() - start);
         EXPECT_EQ(*code, 0u);
-        EXPECT_TRUE(p.crashes.waitEnd());
-        EXPECT_EQ(p.crashes.fault(), "");
+        EXPECT_TRUE(p.crashes->waitEnd());
+        EXPECT_EQ(p.crashes->fault(), "");
     }
 }
 
@@ -347,7 +382,7 @@ TEST(PendrelStress, DraggingTheWindowWhileASearchRuns) {
         EXPECT_TRUE(shownDuringDrag) << "the search did not end during the drag";
         EXPECT_TRUE(p.shows(expected));
         EXPECT_TRUE(p.answering());
-        EXPECT_EQ(p.crashes.fault(), "");
+        EXPECT_EQ(p.crashes->fault(), "");
     }
 }
 
