@@ -8,5 +8,11 @@ set(CMAKE_FIND_ROOT_PATH /usr/i686-w64-mingw32)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
-# 32-bit programs cannot run on these machines: no emulator, no tests.
+# The same digits as the x86-64 build: SSE2 for our code, and CRT_fp8.o, whose _fpreset (called
+# by mingw's start-up) sets the x87 unit to 53-bit precision for the library code still using it
+# (the default CRT_fp10.o leaves it at 64 bits, so text-to-number and the E12 snapping differ).
+set(CMAKE_C_FLAGS_INIT "-msse2 -mfpmath=sse")
+set(CMAKE_CXX_FLAGS_INIT "-msse2 -mfpmath=sse")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++ -l:CRT_fp8.o")
+# 32-bit programs cannot run on these machines directly: no emulator, no CTest tests (the
+# portable tests run in the linux-i386 preset).
