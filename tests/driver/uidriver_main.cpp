@@ -11,8 +11,10 @@
 //   #<id>             by control id                              #1001
 //   <class>:<index>   the index-th control of that class, from 0  Edit:0  Button:2
 //   =<text>           the first control with exactly that text    =OK  "=Calculate now"
+//   <class>@<x>,<y>   the control of that class whose top-left corner lies at (x, y) of the
+//                     current window's client area                 Static@275,115
 //
-// Commands (ms: a timeout in milliseconds, 10000 when left out):
+// Commands (ms: a timeout in milliseconds; left out, the one set by `timeout`, at first 10000):
 //   start <exe> [args...]          start a program (a bare name is looked for next to uidriver.exe)
 //                                  and make its main window the current window
 //   wait-window <title-part> [ms]  make its first visible window whose title contains it current
@@ -29,7 +31,10 @@
 //   menu <id>                      send menu command id to the current window
 //   close                          ask the current window to close (WM_CLOSE)
 //   wait-exit [ms]                 wait for the program to end and print its exit code
+//   expect-exit <code> [ms]        wait for the program to end, with that exit code
 //   sleep <ms>
+//   timeout <ms>                   the timeout of the commands after it that are given none, and
+//                                  how long start, expect-box and answer-box wait
 //   time-to-window <exe> [args...] print the milliseconds from starting the program to its first
 //                                  visible top-level window, then close it
 #include "uidriver.h"
@@ -112,10 +117,6 @@ int number(const std::wstring& s) {
     return n;
 }
 
-int optionalMs(const Args& args, size_t at) {
-    return args.size() > at ? number(args[at]) : ui::kWait;
-}
-
 std::wstring exePath(const std::wstring& exe) {
     return exe.find_first_of(L"\\/:") == std::wstring::npos ? ui::programPath(exe) : exe;
 }
@@ -183,7 +184,7 @@ class Runner {
         if (cmd == L"start") {
             need(1, SIZE_MAX);
             apps_.push_back(std::make_unique<ui::App>(exePath(w[1]), commandLine(w, 2)));
-            window_ = apps_.back()->waitMainWindow();
+            window_ = apps_.back()->waitMainWindow(wait_);
             if (!window_) fail(L"no window appeared");
         } else if (cmd == L"wait-window") {
             need(1, 2);
@@ -214,9 +215,9 @@ class Runner {
             expectBox(w);
         } else if (cmd == L"answer-box") {
             need(1, 1);
-            if (!box_ || !IsWindow(box_->hwnd)) box_ = ui::waitMessageBox(app().pid());
+            if (!box_ || !IsWindow(box_->hwnd)) box_ = ui::waitMessageBox(app().pid(), wait_);
             if (!box_) fail(L"no message box appeared");
-            if (!ui::answer(*box_, w[1])) fail(L"no such button, or the box stayed open");
+            if (!ui::answer(*box_, w[1], wait_)) fail(L"no such button, or the box stayed open");
             box_.reset();
         } else if (cmd == L"menu") {
             need(1, 1);
@@ -229,9 +230,18 @@ class Runner {
             auto code = app().waitExit(optionalMs(w, 1));
             if (!code) fail(L"the program is still running");
             write(stdout, L"exit code " + std::to_wstring(*code));
+        } else if (cmd == L"expect-exit") {
+            need(1, 2);
+            auto code = app().waitExit(optionalMs(w, 2));
+            if (!code) fail(L"the program is still running");
+            if (*code != static_cast<DWORD>(number(w[1])))
+                fail(L"exit code " + std::to_wstring(*code));
         } else if (cmd == L"sleep") {
             need(1, 1);
             Sleep(static_cast<DWORD>(number(w[1])));
+        } else if (cmd == L"timeout") {
+            need(1, 1);
+            wait_ = number(w[1]);
         } else if (cmd == L"time-to-window") {
             need(1, SIZE_MAX);
             timeToWindow(exePath(w[1]), commandLine(w, 2));
@@ -241,6 +251,10 @@ class Runner {
     }
 
   private:
+    int optionalMs(const Args& args, size_t at) const {
+        return args.size() > at ? number(args[at]) : wait_;
+    }
+
     const ui::App& app() const {
         if (apps_.empty()) fail(L"no program started");
         return *apps_.back();
@@ -253,22 +267,36 @@ class Runner {
 
     HWND control(const std::wstring& desc) const {
         HWND found = nullptr;
-        size_t colon = desc.rfind(L':');
+        size_t colon = desc.rfind(L':'), at = desc.find(L'@'), comma = desc.find(L',', at);
         if (desc.size() > 1 && desc[0] == L'#')
             found = ui::childById(window(), number(desc.substr(1)));
         else if (desc.size() > 1 && desc[0] == L'=')
             found = ui::findChild(window(), {}, desc.substr(1));
+        else if (at != std::wstring::npos && at > 0 && comma != std::wstring::npos)
+            found = childAt(desc.substr(0, at), number(desc.substr(at + 1, comma - at - 1)),
+                            number(desc.substr(comma + 1)));
         else if (colon != std::wstring::npos && colon > 0)
             found =
                 ui::findChild(window(), desc.substr(0, colon), {}, number(desc.substr(colon + 1)));
         else
-            fail(L"a control is #id, class:index or =text: " + desc);
+            fail(L"a control is #id, class:index, =text or class@x,y: " + desc);
         if (!found) fail(L"no control " + desc);
         return found;
     }
 
+    HWND childAt(const std::wstring& cls, int x, int y) const {
+        for (HWND c : ui::descendants(window())) {
+            RECT r{};
+            GetWindowRect(c, &r);
+            MapWindowPoints(nullptr, window(), reinterpret_cast<POINT*>(&r), 1);
+            if (r.left == x && r.top == y && lstrcmpiW(ui::className(c).c_str(), cls.c_str()) == 0)
+                return c;
+        }
+        return nullptr;
+    }
+
     void expectBox(const Args& w) {
-        box_ = ui::waitMessageBox(app().pid());
+        box_ = ui::waitMessageBox(app().pid(), wait_);
         if (!box_) fail(L"no message box appeared");
         std::wstring buttons;
         for (auto& b : box_->buttons)
@@ -298,6 +326,7 @@ class Runner {
 
     std::vector<std::unique_ptr<ui::App>> apps_;
     HWND window_ = nullptr;
+    int wait_ = ui::kWait;
     std::optional<ui::MessageBoxInfo> box_;
 };
 
