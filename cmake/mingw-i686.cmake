@@ -15,4 +15,16 @@ set(CMAKE_C_FLAGS_INIT "-msse2 -mfpmath=sse")
 set(CMAKE_CXX_FLAGS_INIT "-msse2 -mfpmath=sse")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++ -l:CRT_fp8.o")
 # 32-bit programs cannot run on these machines directly: no emulator, no CTest tests (the
-# portable tests run in the linux-i386 preset).
+# portable tests run in the linux-i386 preset; scripts/smoke32 drives the real programs).
+# The release (the win32 preset builds MinSizeRel): optimised for size and stripped. Every function
+# and datum gets a section of its own for --gc-sections, which drops little here, though: the
+# linker keeps the i686 DWARF unwind tables (.eh_frame) whole, and they refer to every function.
+# No source path and no time stamp get into a program, so two builds of one commit give the same
+# bytes.
+get_filename_component(PROJECT_RELEASE_SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
+string(APPEND CMAKE_C_FLAGS_INIT " -ffile-prefix-map=${PROJECT_RELEASE_SOURCE_DIR}/=")
+string(APPEND CMAKE_CXX_FLAGS_INIT " -ffile-prefix-map=${PROJECT_RELEASE_SOURCE_DIR}/=")
+set(CMAKE_C_FLAGS_MINSIZEREL_INIT "-ffunction-sections -fdata-sections")
+set(CMAKE_CXX_FLAGS_MINSIZEREL_INIT "-ffunction-sections -fdata-sections")
+string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT " -Wl,--no-insert-timestamp")
+set(CMAKE_EXE_LINKER_FLAGS_MINSIZEREL_INIT "-s -Wl,--gc-sections")

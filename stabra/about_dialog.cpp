@@ -2,6 +2,7 @@
 
 #include "forms.h"
 #include "resource.h"
+#include "version.h"
 
 #include <shellapi.h>
 
@@ -69,7 +70,7 @@ std::wstring labelText(int id) {
     case IDC_ABOUT_LABEL1:
         return L"Kwarto";
     case IDC_ABOUT_LABEL6:
-        return L"V. 1.11";
+        return L"V. " STABRA_VERSION;
     case IDC_ABOUT_LABEL3:
         return kAuthorLine;
     case IDC_ABOUT_LABEL2:

@@ -1,6 +1,7 @@
 // The main block: the main window, the single-copy guard and the hub that ends the program.
 #include "settings.h"
 #include "shares.h"
+#include "version.h"
 
 namespace pendrel {
 
@@ -11,8 +12,9 @@ const Schema& mainBlock() {
         .elements =
             {
                 {std::string(kMainForm), "MainForm",
-                 at(330, 176, 364, 416) + colour(win::kButtonFace) + caption("Pendrel ver 1.8.1") +
-                     text("Icon", "ICON0") + number("BorderStyle", 6)},
+                 at(330, 176, 364, 416) + colour(win::kButtonFace) +
+                     caption("Pendrel ver " PENDREL_VERSION) + text("Icon", "ICON0") +
+                     number("BorderStyle", 6)},
                 {"Mutex_Single", "Mutex", text("Name", "Mutex1")},
                 {"Hub_Close", "Hub", number("InCount", 2) + number("OutCount", 1)},
             },

@@ -4,6 +4,7 @@
 // here is the main window's, read through the container's Data1 at the moment of use.
 #include "settings.h"
 #include "shares.h"
+#include "version.h"
 
 namespace pendrel {
 
@@ -25,7 +26,7 @@ const Schema& ChildPanel_TitleContent() {
                 {"Panel_Title", "Panel",
                  at(0, 0, 356, 33) + number("Align", 1) + number("Bevel", 0) +
                      colour(win::kButtonFace) + font("System", 10, win::kBold) +
-                     caption("Pendrel ver 1.8.1") +
+                     caption("Pendrel ver " PENDREL_VERSION) +
                      hint("Simple tool to quick design your stabra project")},
                 {"Button_ShadeOnTop", "Button",
                  titleButton(290) + font("MS Sans Serif", 10) + caption("-") +
