@@ -1,10 +1,9 @@
 #include "number_reading.h"
 
 #include <cfloat>
-#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <string>
-#include <system_error>
 
 namespace stabra {
 namespace {
@@ -35,7 +34,7 @@ double readDecimal(std::wstring_view s) {
     bool negative = false;
     if (i < s.size() && (s[i] == L'+' || s[i] == L'-')) negative = s[i++] == L'-';
 
-    // Copy what continues the number (plain ASCII) so from_chars reads it exactly.
+    // Copy what continues the number (plain ASCII) so strtod reads exactly that.
     std::string number;
     bool mantissaDigits = false;
     for (; i < s.size() && isDigit(s[i]); ++i, mantissaDigits = true)
@@ -57,13 +56,8 @@ double readDecimal(std::wstring_view s) {
         }
     }
 
-    double value = 0;
-    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (ec == std::errc::result_out_of_range) {
-        // from_chars leaves the value alone: too large is infinite, too small is 0.
-        const auto e = number.find('e');
-        value = e != std::string::npos && number[e + 1] == '-' ? 0.0 : HUGE_VAL;
-    }
+    // Correctly rounded; too large reads as infinite (HUGE_VAL), too small as 0.
+    const double value = std::strtod(number.c_str(), nullptr);
     return negative ? -value : value;
 }
 

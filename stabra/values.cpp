@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 namespace stabra {
 namespace {
@@ -16,10 +18,8 @@ constexpr std::array<double, 14> kSeries = {0.82, 1,   1.2, 1.5, 1.8, 2.2, 2.7,
 // The value as it reads when written with 15 significant digits and read back.
 double roundTo15Digits(double v) {
     char buf[64];
-    auto written = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
-    double back = v;
-    std::from_chars(buf, written.ptr, back);
-    return back;
+    std::snprintf(buf, sizeof buf, "%.14e", v);
+    return std::strtod(buf, nullptr);
 }
 
 } // namespace
@@ -67,9 +67,7 @@ std::string numberText(float v) {
 
     // Seven significant digits as "d.dddddde±x", then placed around the point by hand.
     char buf[32];
-    auto end = std::to_chars(buf, buf + sizeof buf, std::fabs(static_cast<double>(v)),
-                             std::chars_format::scientific, 6)
-                   .ptr;
+    char* end = buf + std::snprintf(buf, sizeof buf, "%.6e", std::fabs(static_cast<double>(v)));
     const char* e = std::find(buf, end, 'e');
     int exponent = 0;
     std::from_chars(e[1] == '+' ? e + 2 : e + 1, end, exponent);

@@ -4,9 +4,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
-#include <system_error>
 
 namespace pendrel {
 
@@ -114,10 +114,11 @@ double textToReal(std::string_view text) {
     if (magnitude > 400) {
         value = largest;
     } else if (magnitude >= -400) {
-        // One conversion of the whole decimal: correctly rounded, including the scaling.
+        // One conversion of the whole decimal: correctly rounded, including the scaling; too
+        // large reads as infinite, too small as 0.
         const std::string number = digits + "e" + std::to_string(exponent);
-        const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-        if (result.ec == std::errc::result_out_of_range) value = magnitude > 0 ? largest : 0.0;
+        value = std::strtod(number.c_str(), nullptr);
+        if (std::isinf(value)) value = largest;
     }
     if (value == 0.0) return 0.0;
     return negative ? -value : value;
@@ -128,9 +129,8 @@ std::string realToText(double v) {
     if (std::isinf(v)) v = std::copysign(std::numeric_limits<double>::max(), v);
     // d.dddddddddddddde±x: 15 significant digits, rounded exactly, halves to even.
     char buffer[32];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::scientific, 14);
-    const std::string_view sci(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const int length = std::snprintf(buffer, sizeof buffer, "%.14e", v);
+    const std::string_view sci(buffer, static_cast<std::size_t>(length));
     const bool negative = sci[0] == '-';
     const auto e = sci.find('e');
     std::string digits;

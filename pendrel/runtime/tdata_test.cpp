@@ -4,12 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <charconv>
 #include <climits>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <random>
+#include <string>
+#include <system_error>
 
 using namespace pendrel;
 
@@ -142,22 +143,32 @@ TEST(RealToText, FifteenDigitsPlainDecimal) {
     EXPECT_EQ(realToText(nan), "0");
 }
 
-#ifdef __GLIBC__
-// glibc's printf and strtod are exact: an independent reference for both directions.
-TEST(RealText, CrossCheckAgainstTheCLibrary) {
+// The C++ library's to_chars and from_chars are exact by definition: an independent reference
+// for both directions, on every platform (the conversions under test go through the C library).
+double exactlyRead(const std::string& text) {
+    double value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec == std::errc::result_out_of_range)
+        value = text.find("e-") == std::string::npos ? DBL_MAX : 0;
+    return value;
+}
+
+TEST(RealText, CrossCheckAgainstTheCppLibrary) {
     std::mt19937_64 random(1);
     std::uniform_real_distribution<double> mantissa(1.0, 10.0);
     std::uniform_int_distribution<int> exponent(-40, 40);
     for (int n = 0; n < 20000; ++n) {
         const double v = (n % 2 ? -1 : 1) * mantissa(random) * std::pow(10.0, exponent(random));
         char reference[64];
-        std::snprintf(reference, sizeof reference, "%.14e", v);
+        const auto end = std::to_chars(reference, reference + sizeof reference, v,
+                                       std::chars_format::scientific, 14)
+                             .ptr;
         const std::string text = realToText(v);
         ASSERT_EQ(text.find_first_of("eE"), std::string::npos) << text;
         if (text.find('.') != std::string::npos) {
             ASSERT_NE(text.back(), '0') << text;
         }
-        ASSERT_EQ(textToReal(text), std::strtod(reference, nullptr)) << text << " " << reference;
+        ASSERT_EQ(textToReal(text), exactlyRead(std::string(reference, end))) << text;
     }
     std::uniform_int_distribution<int> digit(0, 9), length(1, 30), exp10(-330, 330);
     for (int n = 0; n < 20000; ++n) {
@@ -166,12 +177,9 @@ TEST(RealText, CrossCheckAgainstTheCLibrary) {
             text += static_cast<char>('0' + digit(random));
         text.insert(1, ".");
         text += "e" + std::to_string(exp10(random));
-        double reference = std::strtod(text.c_str(), nullptr);
-        if (std::isinf(reference)) reference = DBL_MAX;
-        ASSERT_EQ(textToReal(text), reference) << text;
+        ASSERT_EQ(textToReal(text), exactlyRead(text)) << text;
     }
 }
-#endif
 
 TEST(TData, Conversions) {
     const struct {

@@ -6,7 +6,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
+#include <utility>
 
 namespace pendrel {
 
@@ -172,11 +174,8 @@ struct Parser {
     void readNumber() {
         const std::size_t start = pos;
         std::uint32_t whole = 0; // wraps modulo 2^32, as the 32-bit integer it becomes
-        bool nonZero = false;
-        for (; isDigit(text[pos]); ++pos) {
+        for (; isDigit(text[pos]); ++pos)
             whole = whole * 10 + static_cast<std::uint32_t>(text[pos] - '0');
-            nonZero = nonZero || text[pos] != '0';
-        }
         if (text[pos] != '.' && text[pos] != ',') {
             token = Token::Whole;
             number = static_cast<std::int32_t>(whole);
@@ -185,9 +184,11 @@ struct Parser {
             text[pos++] = '.';
             while (isDigit(text[pos]))
                 ++pos;
-            // "5." reads as 5. Out of range: too large with a whole part, else too small.
-            if (std::from_chars(text + start, text + pos, number).ec != std::errc{})
-                number = nonZero ? notFinite : 0;
+            // "5." reads as 5; too large is infinite (notFinite), too small 0. The number ends
+            // here for strtod, which would otherwise go on into an "e3" after it.
+            const char after = std::exchange(text[pos], '\0');
+            number = std::strtod(text + start, nullptr);
+            text[pos] = after;
         }
         tokenText = {text + start, pos - start};
     }
