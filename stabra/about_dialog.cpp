@@ -136,6 +136,14 @@ bool startProgram(std::wstring commandLine, WORD show) {
     return true;
 }
 
+// Opens `target` with the program the system associates with it. shell32 is loaded here, when a
+// link is clicked, not at every start of the program.
+void shellOpen(HWND owner, const std::wstring& target) {
+    const auto execute = reinterpret_cast<decltype(&ShellExecuteW)>(
+        reinterpret_cast<void*>(GetProcAddress(LoadLibraryW(L"shell32.dll"), "ShellExecuteW")));
+    if (execute) execute(owner, L"open", target.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
 } // namespace
 
 void fAbout::show(HINSTANCE instance, HWND owner) {
@@ -257,14 +265,12 @@ void fAbout::createControls() {
 
 void fAbout::Label4_Click() {
     const std::wstring address = kWebAddress;
-    if (!startProgram(L"iexplore.exe " + address, SW_SHOWNORMAL))
-        ShellExecuteW(hwnd_, L"open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    if (!startProgram(L"iexplore.exe " + address, SW_SHOWNORMAL)) shellOpen(hwnd_, address);
 }
 
 void fAbout::Label5_Click() {
     const std::wstring mailto = std::wstring(L"mailto:") + kEmailAddress;
-    if (!startProgram(L"iexplore.exe " + mailto, SW_HIDE))
-        ShellExecuteW(hwnd_, L"open", mailto.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    if (!startProgram(L"iexplore.exe " + mailto, SW_HIDE)) shellOpen(hwnd_, mailto);
 }
 
 void fAbout::plcCloseAbout_Click() {

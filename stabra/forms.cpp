@@ -37,16 +37,23 @@ HWND createControl(const ControlArgs& args) {
     return hwnd;
 }
 
-void placeCentred(HWND hwnd, int clientWidth, int clientHeight, const RECT& area) {
+RECT centredWindowRect(int clientWidth, int clientHeight, DWORD style, DWORD exStyle, bool menu,
+                       const RECT& area) {
     RECT outer = {0, 0, clientWidth, clientHeight};
-    AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_STYLE)),
-                       GetMenu(hwnd) != nullptr,
-                       static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_EXSTYLE)));
+    AdjustWindowRectEx(&outer, style, menu, exStyle);
     const int width = outer.right - outer.left;
     const int height = outer.bottom - outer.top;
     const int left = area.left + (area.right - area.left - width) / 2;
     const int top = area.top + (area.bottom - area.top - height) / 2;
-    SetWindowPos(hwnd, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    return {left, top, left + width, top + height};
+}
+
+void placeCentred(HWND hwnd, int clientWidth, int clientHeight, const RECT& area) {
+    const RECT r = centredWindowRect(
+        clientWidth, clientHeight, static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_STYLE)),
+        static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_EXSTYLE)), GetMenu(hwnd) != nullptr, area);
+    SetWindowPos(hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 std::wstring windowText(HWND hwnd) {

@@ -40,6 +40,11 @@ struct ControlArgs {
 // Creates a child control; null on failure.
 HWND createControl(const ControlArgs& args);
 
+// The window rectangle, centred on `area`, of a window with the given styles (and a menu bar if
+// `menu`) whose client area is `width` x `height` pixels.
+RECT centredWindowRect(int width, int height, DWORD style, DWORD exStyle, bool menu,
+                       const RECT& area);
+
 // Sizes `hwnd` so that its client area is `width` x `height` pixels (with its caption, menu and
 // border around it) and centres it on `area`.
 void placeCentred(HWND hwnd, int width, int height, const RECT& area);

@@ -135,14 +135,16 @@ bool pStabra::create(HINSTANCE instance, int show) {
     wc.lpszClassName = kClassName;
     if (!RegisterClassExW(&wc)) return false;
 
+    // Created where it stays, centred on the screen with the class's menu bar: a window moved
+    // after its creation costs another round of messages.
     const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-    if (!CreateWindowExW(0, kClassName, kCaptionFixed, style, CW_USEDEFAULT, CW_USEDEFAULT,
-                         CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, this))
-        return false;
-
     const RECT screen = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-    forms::placeCentred(hwnd_, forms::pixels(kClientSize.width, dpi_),
-                        forms::pixels(kClientSize.height, dpi_), screen);
+    const RECT r =
+        forms::centredWindowRect(forms::pixels(kClientSize.width, dpi_),
+                                 forms::pixels(kClientSize.height, dpi_), style, 0, true, screen);
+    if (!CreateWindowExW(0, kClassName, kCaptionFixed, style, r.left, r.top, r.right - r.left,
+                         r.bottom - r.top, nullptr, nullptr, instance, this))
+        return false;
     ShowWindow(hwnd_, show);
     UpdateWindow(hwnd_);
     return true;

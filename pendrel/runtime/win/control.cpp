@@ -1,6 +1,7 @@
 #include "control.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -12,9 +13,7 @@ namespace pendrel::win {
 
 namespace {
 
-constexpr UINT_PTR kSubclassId = 0x50;
 const wchar_t kTooltipProp[] = L"PendrelTooltip";
-const wchar_t kControlProp[] = L"PendrelControl";
 
 #ifdef PENDREL_MARSHAL_EACH_ACCESS
 constexpr bool kMarshalEachAccess = true;
@@ -32,6 +31,35 @@ struct Pending {
 Pending& pending() {
     static Pending* const p = new Pending;
     return *p;
+}
+
+// Each window made by this layer: its control object (null once that is gone) and the window
+// procedure that Control::windowProc stands in front of. A table of the process's own, not window
+// properties or the common controls' subclass chain: under Wine every property access is a server
+// call, and that chain makes one for each message the window gets. Never destroyed, like pending().
+struct Subclass {
+    Control* control = nullptr;
+    WNDPROC original = DefWindowProcW;
+};
+struct Subclasses {
+    std::mutex lock;
+    std::unordered_map<HWND, Subclass> windows;
+};
+Subclasses& subclasses() {
+    static Subclasses* const s = new Subclasses;
+    return *s;
+}
+
+Subclass subclassOf(HWND hwnd) {
+    std::lock_guard lock(subclasses().lock);
+    const auto it = subclasses().windows.find(hwnd);
+    return it == subclasses().windows.end() ? Subclass{} : it->second;
+}
+
+// A memory DC like the screen for measuring texts, made once and never destroyed.
+HDC measuringDc() {
+    static const HDC dc = CreateCompatibleDC(nullptr);
+    return dc;
 }
 
 // The window's single tooltip control, made when the first control with a hint appears.
@@ -81,8 +109,12 @@ Control::~Control() {
         std::erase(pending().controls, this);
     }
     if (hwnd_) {
-        RemoveWindowSubclass(hwnd_, subclassProc, kSubclassId);
-        RemovePropW(hwnd_, kControlProp);
+        {
+            // From here on the window's messages go straight to its original procedure.
+            std::lock_guard lock(subclasses().lock);
+            if (auto it = subclasses().windows.find(hwnd_); it != subclasses().windows.end())
+                it->second.control = nullptr;
+        }
         DestroyWindow(hwnd_);
     }
     if (font_) DeleteObject(font_);
@@ -90,7 +122,7 @@ Control::~Control() {
 }
 
 Control* Control::from(HWND hwnd) {
-    return hwnd ? static_cast<Control*>(GetPropW(hwnd, kControlProp)) : nullptr;
+    return subclassOf(hwnd).control;
 }
 
 HWND Control::create(const wchar_t* className, DWORD style, DWORD exStyle, const CreateArgs& args) {
@@ -98,18 +130,25 @@ HWND Control::create(const wchar_t* className, DWORD style, DWORD exStyle, const
     if (args.parent) style |= WS_CHILD | WS_CLIPSIBLINGS;
     if (args.visible) style |= WS_VISIBLE;
     auto menu = args.parent ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextId++)) : nullptr;
-    hwnd_ = CreateWindowExW(exStyle, className, L"", style, args.left, args.top, args.width,
-                            args.height, args.parent, menu, GetModuleHandleW(nullptr), nullptr);
+    font_ = createFont(args.font);
+    takeText(args.text);
+    // Sized and titled at creation: a window that is moved or retitled afterwards costs a round
+    // of messages (and under Wine a server call) each time.
+    const SIZE size = args.fitText ? textSize() : SIZE{args.width, args.height};
+    hwnd_ =
+        CreateWindowExW(exStyle, className, args.text.c_str(), style, args.left, args.top, size.cx,
+                        size.cy, args.parent, menu, GetModuleHandleW(nullptr), nullptr);
     if (!hwnd_) return nullptr;
-    SetWindowSubclass(hwnd_, subclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
-    SetPropW(hwnd_, kControlProp, this);
+    original_ = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(hwnd_, GWLP_WNDPROC));
+    {
+        std::lock_guard lock(subclasses().lock);
+        subclasses().windows.insert_or_assign(hwnd_, Subclass{this, original_});
+    }
+    SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Control::windowProc));
     tabPosition_ = args.tabPosition;
     colour_ = resolveColour(args.colour);
     textColour_ = resolveColour(args.font.colour);
-    font_ = createFont(args.font);
     SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-    takeText(args.text);
-    SetWindowTextW(hwnd_, args.text.c_str());
     if (!args.hint.empty()) addHint(args.hint);
     onContentChanged();
     return hwnd_;
@@ -119,11 +158,38 @@ void Control::addHint(const std::wstring& hint) {
     HWND root = GetAncestor(hwnd_, GA_ROOT);
     TOOLINFOW ti{};
     ti.cbSize = TTTOOLINFOW_V2_SIZE;
-    ti.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    ti.uFlags = TTF_IDISHWND; // windowProc relays the mouse messages
     ti.hwnd = GetParent(hwnd_) ? GetParent(hwnd_) : hwnd_;
     ti.uId = reinterpret_cast<UINT_PTR>(hwnd_);
     ti.lpszText = const_cast<wchar_t*>(hint.c_str());
-    SendMessageW(tooltipOf(root), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
+    tooltip_ = tooltipOf(root);
+    SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
+}
+
+void Control::relayToTooltip(UINT msg, WPARAM wp, LPARAM lp) const {
+    switch (msg) {
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+        if (tooltip_) {
+            MSG m{hwnd_, msg, wp, lp, 0, {}};
+            SendMessageW(tooltip_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&m));
+        }
+    }
+}
+
+SIZE Control::textSize() const {
+    const std::wstring caption = text();
+    HDC dc = measuringDc();
+    HGDIOBJ old = SelectObject(dc, font_);
+    RECT r{};
+    DrawTextW(dc, caption.c_str(), -1, &r, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(dc, old);
+    return {r.right, r.bottom};
 }
 
 std::mutex& Control::modelMutex() {
@@ -271,19 +337,22 @@ LRESULT Control::wndProc(UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 LRESULT Control::defaultProc(UINT msg, WPARAM wp, LPARAM lp) {
-    return DefSubclassProc(hwnd_, msg, wp, lp);
+    return CallWindowProcW(original_, hwnd_, msg, wp, lp);
 }
 
-LRESULT CALLBACK Control::subclassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR,
-                                       DWORD_PTR self) {
-    auto* control = reinterpret_cast<Control*>(self);
+LRESULT CALLBACK Control::windowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    const Subclass subclass = subclassOf(hwnd);
     if (msg == WM_NCDESTROY) {
-        RemoveWindowSubclass(hwnd, subclassProc, kSubclassId);
-        RemovePropW(hwnd, kControlProp);
-        control->hwnd_ = nullptr;
-        return DefSubclassProc(hwnd, msg, wp, lp);
+        {
+            std::lock_guard lock(subclasses().lock);
+            subclasses().windows.erase(hwnd);
+        }
+        if (subclass.control) subclass.control->hwnd_ = nullptr;
+    } else if (subclass.control) {
+        subclass.control->relayToTooltip(msg, wp, lp);
+        return subclass.control->wndProc(msg, wp, lp);
     }
-    return control->wndProc(msg, wp, lp);
+    return CallWindowProcW(subclass.original, hwnd, msg, wp, lp);
 }
 
 namespace {

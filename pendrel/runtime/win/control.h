@@ -39,6 +39,7 @@ struct CreateArgs {
     std::wstring hint;   // tooltip text; empty: no tooltip
     int tabPosition = 0; // n > 0: place n in the window's tab sequence
     bool visible = true;
+    bool fitText = false; // the size of the text on one line in the font, not width and height
 };
 
 class Control {
@@ -104,19 +105,25 @@ class Control {
     std::wstring windowText() const;
 
     HFONT font() const { return font_; }
+    // The size of the text (the model) on one line in the window's font.
+    SIZE textSize() const;
     HBRUSH brush();
     COLORREF colour() const { return colour_; }
     COLORREF textColour() const { return textColour_; }
 
   private:
-    static LRESULT CALLBACK subclassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id,
-                                         DWORD_PTR self);
+    // Stands in front of the window's own procedure and brings its messages to wndProc.
+    static LRESULT CALLBACK windowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     void addHint(const std::wstring& hint);
+    // Hands the tooltip the mouse messages it needs over this control (a control with a hint).
+    void relayToTooltip(UINT msg, WPARAM wp, LPARAM lp) const;
     void applyModel();
 
     HWND hwnd_ = nullptr;
-    HFONT font_ = nullptr;   // owned
-    HBRUSH brush_ = nullptr; // owned, made on first use
+    WNDPROC original_ = nullptr; // the window's own procedure
+    HWND tooltip_ = nullptr;     // with a hint: the window's tooltip
+    HFONT font_ = nullptr;       // owned
+    HBRUSH brush_ = nullptr;     // owned, made on first use
     COLORREF colour_ = 0;
     COLORREF textColour_ = 0;
     int tabPosition_ = 0;

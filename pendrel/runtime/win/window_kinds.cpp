@@ -148,6 +148,7 @@ Label::Label() {
 void Label::configure(const BuildContext&) {
     win::CreateArgs a = createArgs();
     a.text = textSetting("Caption");
+    a.fitText = setting("AutoSize").toInt() != 0;
     // A plain SS_LEFT wraps at blanks and clips to the window: the fixed-size behaviour.
     create(L"STATIC", SS_LEFT | SS_NOPREFIX | SS_NOTIFY, 0, a);
 }
@@ -165,14 +166,12 @@ void Label::answer(std::uint16_t out, TData& data) {
 
 void Label::onContentChanged() {
     if (!setting("AutoSize").toInt()) return;
-    std::wstring caption = text();
-    HDC dc = GetDC(hwnd());
-    HGDIOBJ old = SelectObject(dc, font());
-    RECT r{};
-    DrawTextW(dc, caption.c_str(), -1, &r, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-    SelectObject(dc, old);
-    ReleaseDC(hwnd(), dc);
-    SetWindowPos(hwnd(), nullptr, 0, 0, r.right, r.bottom,
+    const SIZE size = textSize();
+    RECT r;
+    GetWindowRect(hwnd(), &r);
+    // Unchanged (always so right after creation): a label redraws itself at a new text or font.
+    if (r.right - r.left == size.cx && r.bottom - r.top == size.cy) return;
+    SetWindowPos(hwnd(), nullptr, 0, 0, size.cx, size.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(hwnd(), nullptr, TRUE);
 }

@@ -415,5 +415,28 @@ TEST(Hint, OneTooltipForTheWindowWithAToolPerHintedControl) {
                          {n.hwnd("Edit"), L"Напруга на навантаженні"}, {n.hwnd("Label"), L"R2"}}));
 }
 
+// Resting the mouse on a hinted control brings up its tooltip.
+TEST(Hint, TooltipShowsWhileTheMouseRestsOnAHintedControl) {
+    Net n(onForm({{"Edit",
+                   "Edit",
+                   {{"Left", intValue(20)},
+                    {"Top", intValue(20)},
+                    {"Width", intValue(50)},
+                    {"Height", intValue(21)},
+                    {"Hint", textValue("Uout")}}}}));
+    HWND form = n.hwnd("Form");
+    auto tip = static_cast<HWND>(GetPropW(form, L"PendrelTooltip"));
+    ASSERT_TRUE(tip);
+    ShowWindow(form, SW_SHOWNORMAL);
+    SetCursorPos(0, 0);
+    pumpFor(100);
+    EXPECT_FALSE(IsWindowVisible(tip));
+    RECT r;
+    GetWindowRect(n.hwnd("Edit"), &r);
+    SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    EXPECT_TRUE(pumpUntil([&] { return IsWindowVisible(tip) != FALSE; }, 3000));
+    SetCursorPos(0, 0);
+}
+
 } // namespace
 } // namespace pendrel::test
