@@ -15,7 +15,7 @@ set(CMAKE_C_FLAGS_INIT "-msse2 -mfpmath=sse")
 set(CMAKE_CXX_FLAGS_INIT "-msse2 -mfpmath=sse")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++ -l:CRT_fp8.o")
 # 32-bit programs cannot run on these machines directly: no emulator, no CTest tests (the
-# portable tests run in the linux-i386 preset; scripts/smoke32 drives the real programs).
+# portable tests run in the i386 preset; scripts/smoke32 drives the real programs).
 # The release (the win32 preset builds MinSizeRel): optimised for size and stripped. Every function
 # and datum gets a section of its own for --gc-sections, which drops little here, though: the
 # linker keeps the i686 DWARF unwind tables (.eh_frame) whole, and they refer to every function.
