@@ -376,6 +376,14 @@ bool click(HWND hwnd) {
     return clickAt(hwnd, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
 }
 
+bool clickUntil(HWND hwnd, const std::function<bool()>& done, int tries, int ms) {
+    for (int n = 0; n < tries; ++n) {
+        if (!click(hwnd)) return done();
+        if (waitUntil(done, ms)) return true;
+    }
+    return false;
+}
+
 bool menuCommand(HWND hwnd, int id) {
     return PostMessageW(hwnd, WM_COMMAND, MAKEWPARAM(id, 0), 0) != 0;
 }

@@ -90,6 +90,10 @@ bool typeText(HWND hwnd, std::wstring_view s);
 bool clickAt(HWND hwnd, int x, int y);
 // A real left click at the centre of `hwnd`.
 bool click(HWND hwnd);
+// Clicks `hwnd` until `done` holds (each click waited on for `ms`), at most `tries` times. Wine
+// now and then loses a click on a window that has just been shown; a click is repeated only while
+// `hwnd` still takes it, so a click that did land is never given twice to what lies beneath.
+bool clickUntil(HWND hwnd, const std::function<bool()>& done, int tries = 3, int ms = 3000);
 // Moves the mouse to screen point `screen` (real input), then gives the button events in
 // `buttonFlags` there (MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP or none).
 bool moveMouse(POINT screen, DWORD buttonFlags = 0);

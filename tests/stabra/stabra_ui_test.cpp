@@ -317,8 +317,8 @@ TEST(StabraAbout, OpensModallyAndOkClosesIt) {
         EXPECT_NEAR(a.left + a.right, m.left + m.right, 2);
         EXPECT_NEAR(a.top + a.bottom, m.top + m.bottom, 2);
 
-        ASSERT_TRUE(ui::click(ui::childById(about, IDC_PLCCLOSEABOUT)));
-        EXPECT_TRUE(ui::waitUntil([&] { return !IsWindow(about) || !IsWindowVisible(about); }));
+        EXPECT_TRUE(ui::clickUntil(ui::childById(about, IDC_PLCCLOSEABOUT),
+                                   [&] { return !IsWindow(about) || !IsWindowVisible(about); }));
         EXPECT_TRUE(ui::waitUntil([&] { return IsWindowEnabled(s.main) != FALSE; }));
     }
     EXPECT_TRUE(s.app.running());
@@ -355,8 +355,9 @@ TEST(StabraAbout, LinkLinesStartTheBrowserAndTheDialogStays) {
     ASSERT_TRUE(s.shortcut('I'));
     HWND about = ui::waitTopWindow(s.app.pid(), L"O programie...");
     ASSERT_NE(about, nullptr);
-    ASSERT_TRUE(ui::click(ui::childById(about, IDC_ABOUT_LABEL4)));
-    ASSERT_TRUE(ui::waitUntil([&] { return browserLog(log).size() == 1; }));
+    // The browser may take seconds to start: a click is repeated only after a long wait.
+    ASSERT_TRUE(ui::clickUntil(ui::childById(about, IDC_ABOUT_LABEL4),
+                               [&] { return browserLog(log).size() == 1; }, 3, 8000));
     ASSERT_TRUE(ui::click(ui::childById(about, IDC_ABOUT_LABEL5)));
     ASSERT_TRUE(ui::waitUntil([&] { return browserLog(log).size() == 2; }));
 
