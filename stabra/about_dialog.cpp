@@ -22,7 +22,7 @@ constexpr Twips kClientSize = {0, 0, 3570, 3930};
 constexpr Twips kIcon = {240, 1275, 480, 480};
 constexpr COLORREF kLinkColour = RGB(0, 0, 255);
 
-struct LabelSpec {
+struct LabelRow {
     int id;
     Twips twips;
     const wchar_t* face;
@@ -32,7 +32,7 @@ struct LabelSpec {
     BYTE charset;
 };
 
-constexpr LabelSpec kLabels[] = {
+constexpr LabelRow kLabels[] = {
     {IDC_ABOUT_LABEL1,
      {240, 120, 3135, 495},
      L"Comic Sans MS",
@@ -232,7 +232,7 @@ void fAbout::createControls() {
     SendMessageW(iconControl, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
 
     int fontIndex = 0;
-    for (const LabelSpec& l : kLabels) {
+    for (const LabelRow& l : kLabels) {
         HFONT font =
             forms::createFont(l.face, l.centipoints, dpi, l.italic, l.underline, l.charset);
         fonts_[fontIndex++] = font;

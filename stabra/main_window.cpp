@@ -29,7 +29,7 @@ constexpr Twips kFrSchem = {120, 0, 4935, 2295};
 constexpr Twips kFrame2 = {120, 2400, 2055, 975};
 constexpr Twips kFrame1 = {2280, 2400, 2775, 1095};
 
-struct ControlSpec {
+struct ControlRow {
     int id;
     int frame; // container: a frame's id, or 0 for the window
     Twips twips;
@@ -45,7 +45,7 @@ constexpr DWORD kInput = ES_AUTOHSCROLL | WS_TABSTOP;
 constexpr DWORD kResult = ES_AUTOHSCROLL | ES_READONLY | WS_TABSTOP;
 
 // In tab order. The frames come last so that they lie below their controls.
-constexpr ControlSpec kControls[] = {
+constexpr ControlRow kControls[] = {
     // SS_NOTIFY: without it the picture is transparent to the mouse and gets no tooltip.
     {IDC_IMAGE1,
      IDC_FRSCHEM,
@@ -226,7 +226,7 @@ void pStabra::createControls() {
     font_ = forms::createFont(L"MS Sans Serif", 800, dpi_);
     schematic_ = static_cast<HBITMAP>(
         LoadImageW(instance_, MAKEINTRESOURCEW(IDB_SCHEMAT), IMAGE_BITMAP, 0, 0, 0));
-    for (const ControlSpec& c : kControls) {
+    for (const ControlRow& c : kControls) {
         forms::ControlArgs args;
         args.parent = hwnd_;
         args.id = c.id;

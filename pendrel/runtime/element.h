@@ -33,11 +33,13 @@ enum class PointKind : std::uint8_t {
 
 struct Schema;
 class KindRegistry;
+struct ParseErrorReporter;
 
 // What the builder hands to configure().
 struct BuildContext {
     const KindRegistry* kinds = nullptr;
-    bool partial = false; // leave out links to elements that are not present
+    bool partial = false;                   // leave out links to elements that are not present
+    ParseErrorReporter* reporter = nullptr; // for formula elements; null reports nothing
 };
 
 class Element {

@@ -1,4 +1,4 @@
-#include "test_probe.h"
+#include "pendrel_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -47,23 +47,23 @@ TEST(ReadingRule, LinkThenIncomingValueThenSetting) {
         SCOPED_TRACE(c.name);
         Probe reader, source;
         reader.applySetting("In", c.setting);
-        if (c.linked) reader.setDataLink(Probe::In, source.dataOutput(Probe::Out));
+        if (c.linked) reader.setDataLink(reader.In, source.dataOutput(source.Out));
         source.answers = c.answer.has_value();
         source.value = c.answer.value_or(TData::null());
         TData d = c.d;
         TData got;
         switch (c.as) {
         case As::Int:
-            got = TData::fromInt(reader.readInt(Probe::In, d));
+            got = TData::fromInt(reader.readInt(reader.In, d));
             break;
         case As::Real:
-            got = TData::fromReal(reader.readReal(Probe::In, d));
+            got = TData::fromReal(reader.readReal(reader.In, d));
             break;
         case As::Text:
-            got = TData::fromText(reader.readText(Probe::In, d));
+            got = TData::fromText(reader.readText(reader.In, d));
             break;
         case As::Value:
-            got = reader.readValue(Probe::In, d);
+            got = reader.readValue(reader.In, d);
             break;
         }
         EXPECT_EQ(got, c.expected) << got.toText();
@@ -76,20 +76,20 @@ TEST(ReadingRule, UsedUpValueIsGoneForLaterInputs) {
     // Two unlinked inputs with setting 0 in one event: the first takes D, the second reads 0.
     Probe a, b;
     TData d = TData::fromInt(9);
-    EXPECT_EQ(a.readInt(Probe::In, d), 9);
-    EXPECT_EQ(b.readInt(Probe::In, d), 0);
+    EXPECT_EQ(a.readInt(a.In, d), 9);
+    EXPECT_EQ(b.readInt(b.In, d), 0);
 }
 
 TEST(Firing, EachLinkGetsItsOwnCopyAndUnsetLinksDoNothing) {
     Probe source, target;
-    target.onWork = [](TData& d) { d = TData::fromText("changed"); };
+    target.action = [](TData& d) { d = TData::fromText("changed"); };
     source.send(TData::fromInt(1)); // not linked yet: nothing happens
-    source.setEventLink(Probe::onOut, target.eventInput(Probe::doIn));
+    source.setEventLink(source.onOut, target.eventInput(target.doEvent));
     const TData value = TData::fromInt(7);
     source.send(value);
     source.send(value);
-    ASSERT_EQ(target.got.size(), 2u);
-    EXPECT_EQ(target.got[1], TData::fromInt(7));
+    ASSERT_EQ(target.count(), 2u);
+    EXPECT_EQ(target.values()[1], TData::fromInt(7));
     EXPECT_EQ(value, TData::fromInt(7));
     TData untouched = TData::fromInt(3);
     TLink{}.call(untouched);

@@ -103,7 +103,7 @@ class ServingWaiter : public GateWaiter {
         woken_ = true;
         changed_.notify_all();
     }
-    // Runs `f` on the waiting thread and waits for it (up to 5 s); false on timeout.
+    // Runs `f` on the waiting thread and waits for it (up to 10 s); false on timeout.
     bool send(std::function<void()> f) {
         std::atomic<bool> done = false;
         {
@@ -172,7 +172,7 @@ TEST(Gate, ForLoopOnAWorkerEndsAtTheTestAfterAStopFromTheOtherThread) {
     };
     auto count = [&] {
         TData d;
-        counter.dataOutput(0).call(d);
+        counter.dataOutput(*counter.findPoint(PointKind::DataOut, "Count")).call(d);
         return d.toInt();
     };
 

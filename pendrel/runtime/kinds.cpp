@@ -6,26 +6,26 @@ namespace pendrel {
 
 namespace {
 
-std::size_t countOf(const TData& value, std::string_view name) {
+std::size_t countOf(const Element& e, std::string_view name, const TData& value) {
     const std::int32_t n = value.toInt();
     if (n < 0 || n > 0xFFFF)
-        throw SchemaError(std::string(name) + " out of range: " + value.toText());
+        throw SchemaError(e.role() + " " + std::string(name) + " out of range: " + value.toText());
     return static_cast<std::size_t>(n);
 }
 
-template <class T> bool order(T a, T b, std::int32_t type) {
+template <class T> bool order(T a, T b, If_else::Comparison type) {
     switch (type) {
-    case 0:
+    case If_else::Equal:
         return a == b;
-    case 1:
+    case If_else::Less:
         return a < b;
-    case 2:
+    case If_else::Greater:
         return a > b;
-    case 3:
+    case If_else::LessOrEqual:
         return a <= b;
-    case 4:
+    case If_else::GreaterOrEqual:
         return a >= b;
-    case 5:
+    case If_else::NotEqual:
         return a != b;
     }
     return false;
@@ -45,9 +45,9 @@ Hub::Hub() {
 void Hub::applySetting(std::string_view name, const TData& value) {
     Element::applySetting(name, value);
     if (name == "InCount")
-        setNumberedPoints(PointKind::EventIn, "doEvent", countOf(value, name));
+        setNumberedPoints(PointKind::EventIn, "doEvent", countOf(*this, name, value));
     else if (name == "OutCount")
-        setNumberedPoints(PointKind::EventOut, "onEvent", countOf(value, name));
+        setNumberedPoints(PointKind::EventOut, "onEvent", countOf(*this, name, value));
 }
 
 void Hub::work(std::uint16_t, TData& data) {
@@ -58,31 +58,25 @@ void Hub::work(std::uint16_t, TData& data) {
 
 // DoData
 
-DoData::DoData() {
-    addPoint(PointKind::EventIn, "doData");
-    addPoint(PointKind::EventOut, "onEventData");
-    addPoint(PointKind::DataIn, "Data");
-}
-
 void DoData::work(std::uint16_t, TData&) {
-    fire(onEventData, readValue(Data));
+    fire(onEventData_, readValue(data_));
 }
 
 // GetData
 
 GetData::GetData() {
-    addPoint(PointKind::DataIn, "Data");
     declareSetting("OutCount", intValue(1));
     setNumberedPoints(PointKind::DataOut, "Var", 1);
 }
 
 void GetData::applySetting(std::string_view name, const TData& value) {
     Element::applySetting(name, value);
-    if (name == "OutCount") setNumberedPoints(PointKind::DataOut, "Var", countOf(value, name));
+    if (name == "OutCount")
+        setNumberedPoints(PointKind::DataOut, "Var", countOf(*this, name, value));
 }
 
 void GetData::answer(std::uint16_t, TData& data) {
-    if (const TLink& link = dataLink(Data); link.isSet())
+    if (const TLink& link = dataLink(data_); link.isSet())
         link.call(data);
     else if (const TData& preset = setting("Data"); !preset.isNull())
         data = preset;
@@ -90,7 +84,7 @@ void GetData::answer(std::uint16_t, TData& data) {
 
 // If_else
 
-bool compareData(const TData& op1, const TData& op2, std::int32_t type) {
+bool compareData(const TData& op1, const TData& op2, If_else::Comparison type) {
     switch (op1.kind) {
     case Kind::Null:
         return false;
@@ -99,89 +93,76 @@ bool compareData(const TData& op1, const TData& op2, std::int32_t type) {
     case Kind::Real:
         return order(op1.r, op2.toReal(), type);
     case Kind::Text:
-        if (type == 0 || type == 5) return order<const std::string&>(op1.s, op2.toText(), type);
+        if (type == If_else::Equal || type == If_else::NotEqual)
+            return order<const std::string&>(op1.s, op2.toText(), type);
         return order(op1.s.size(), op2.toText().size(), type);
     }
     return false;
 }
 
 If_else::If_else() {
-    addPoint(PointKind::EventIn, "doCompare");
-    addPoint(PointKind::EventOut, "onTrue");
-    addPoint(PointKind::EventOut, "onFalse");
-    addPoint(PointKind::DataIn, "Op1");
-    addPoint(PointKind::DataIn, "Op2");
-    declareSetting("Type", intValue(0));
-    declareSetting("DataMode", intValue(0));
+    declareSetting("Type", intValue(Equal));
+    declareSetting("DataMode", intValue(OfferToOperands));
+}
+
+void If_else::configure(const BuildContext&) {
+    type_ = static_cast<Comparison>(setting("Type").toInt());
+    mode_ = static_cast<DataMode>(setting("DataMode").toInt());
 }
 
 void If_else::work(std::uint16_t, TData& data) {
-    const std::int32_t mode = setting("DataMode").toInt();
     const TData incoming = data;
-    TData offered = mode == 0 || mode == 2 ? data : TData::null();
-    const TData op1 = readValue(Op1, offered);
-    const TData op2 = readValue(Op2, offered);
-    const bool result = compareData(op1, op2, setting("Type").toInt());
-    fire(result ? onTrue : onFalse, mode == 1 || mode == 2 ? incoming : TData::null());
+    TData offered = mode_ == OfferToOperands || mode_ == OfferAndPassOn ? data : TData::null();
+    const TData op1 = readValue(op1_, offered);
+    const TData op2 = readValue(op2_, offered);
+    const bool result = compareData(op1, op2, type_);
+    const bool passOn = mode_ == PassOn || mode_ == OfferAndPassOn;
+    fire(result ? onTrue_ : onFalse_, passOn ? incoming : TData::null());
 }
 
 // Case
 
-Case::Case() {
-    addPoint(PointKind::EventIn, "doCase");
-    addPoint(PointKind::EventOut, "onMatch");
-    addPoint(PointKind::EventOut, "onElse");
-    addPoint(PointKind::DataIn, "Value");
-}
-
 void Case::work(std::uint16_t, TData& data) {
-    if (compareData(data, readValue(Value), 0))
-        fire(onMatch, TData::null());
+    if (compareData(data, readValue(value_), If_else::Equal))
+        fire(onMatch_, TData::null());
     else
-        fire(onElse, data);
+        fire(onElse_, data);
 }
 
 // For
 
 For::For() {
-    addPoint(PointKind::EventIn, "doFor");
-    addPoint(PointKind::EventIn, "doStop");
-    addPoint(PointKind::EventOut, "onEvent");
-    addPoint(PointKind::DataIn, "Start");
-    addPoint(PointKind::DataIn, "End");
-    addPoint(PointKind::DataIn, "Step");
-    addPoint(PointKind::DataOut, "Index");
     declareSetting("Start", intValue(0));
     declareSetting("End", intValue(10));
     declareSetting("Step", intValue(1));
 }
 
 void For::work(std::uint16_t in, TData& data) {
-    if (in == doFor) {
+    if (in == doFor_) {
         run(data);
     } else {
-        index_ = readInt(End, data);
+        index_ = readInt(end_, data);
         stop_ = true;
     }
 }
 
 void For::run(TData& data) {
     stop_ = false;
-    index_ = readInt(Start, data);
-    std::int32_t end = readInt(End, data);
-    const std::int32_t step = readInt(Step, data);
+    index_ = readInt(start_, data);
+    std::int32_t end = readInt(end_, data);
+    const std::int32_t step = readInt(step_, data);
     if (step == 0) return;
     for (;;) {
         // A thread waiting for the network runs here, between two passes; its doStop counts.
         networkGate().yield();
         const std::int32_t i = index_;
         if (stop_.exchange(false) || (step > 0 ? i > end : i < end)) return;
-        fire(onEvent, TData::fromInt(i));
+        fire(onEvent_, TData::fromInt(i));
         // doStop may have moved the index meanwhile; the stop request ends the loop anyway.
         const std::int64_t next = std::int64_t{index_} + step;
         if (next > INT32_MAX || next < INT32_MIN) return;
         index_ = static_cast<std::int32_t>(next);
-        end = readInt(End);
+        end = readInt(end_);
     }
 }
 
@@ -192,35 +173,32 @@ void For::answer(std::uint16_t, TData& data) {
 // Counter
 
 Counter::Counter() {
-    addPoint(PointKind::EventIn, "doNext");
-    addPoint(PointKind::EventIn, "doReset");
-    addPoint(PointKind::EventOut, "onNext");
-    addPoint(PointKind::DataOut, "Count");
     declareSetting("Min", intValue(0));
     declareSetting("Max", intValue(10));
     declareSetting("Step", intValue(1));
-    declareSetting("Direction", intValue(0));
+    declareSetting("Direction", intValue(Up));
 }
 
-std::int32_t Counter::start() const {
-    return setting("Direction").toInt() == 0 ? setting("Min").toInt() : setting("Max").toInt();
+void Counter::configure(const BuildContext&) {
+    min_ = setting("Min").toInt();
+    max_ = setting("Max").toInt();
+    step_ = setting("Step").toInt();
+    up_ = setting("Direction").toInt() == Up;
 }
 
 void Counter::work(std::uint16_t in, TData&) {
-    if (in == doReset || !started_) {
+    if (in == doReset_ || !started_) {
         value_ = start();
         started_ = true;
-        if (in == doReset) return;
+        if (in == doReset_) return;
     }
-    const std::int64_t step = setting("Step").toInt();
-    const std::int32_t min = setting("Min").toInt(), max = setting("Max").toInt();
-    std::int64_t v = value_ + (setting("Direction").toInt() == 0 ? step : -step);
-    if (v > max)
-        v = min;
-    else if (v < min)
-        v = max;
+    std::int64_t v = std::int64_t{value_} + (up_ ? step_ : -std::int64_t{step_});
+    if (v > max_)
+        v = min_;
+    else if (v < min_)
+        v = max_;
     value_ = static_cast<std::int32_t>(v);
-    fire(onNext, TData::fromInt(value_));
+    fire(onNext_, TData::fromInt(value_));
 }
 
 void Counter::answer(std::uint16_t, TData& data) {
@@ -230,25 +208,21 @@ void Counter::answer(std::uint16_t, TData& data) {
 // Memory
 
 Memory::Memory() {
-    addPoint(PointKind::EventIn, "doValue");
-    addPoint(PointKind::EventIn, "doClear");
-    addPoint(PointKind::EventOut, "onData");
-    addPoint(PointKind::DataOut, "Value");
     declareSetting("Default");
 }
 
 void Memory::applySetting(std::string_view name, const TData& value) {
     Element::applySetting(name, value);
-    if (name == "Default") value_ = value;
+    if (name == "Default") default_ = held_ = value;
 }
 
 void Memory::work(std::uint16_t in, TData& data) {
-    value_ = in == doValue ? data : setting("Default");
-    fire(onData, value_);
+    held_ = in == doValue_ ? data : default_;
+    fire(onData_, held_);
 }
 
 void Memory::answer(std::uint16_t, TData& data) {
-    data = value_;
+    data = held_;
 }
 
 // Containers
@@ -276,13 +250,13 @@ ChildContainer::ChildContainer() {
 void ChildContainer::applySetting(std::string_view name, const TData& value) {
     Element::applySetting(name, value);
     if (name == "WorkCount")
-        setNumberedPoints(PointKind::EventIn, "doWork", countOf(value, name));
+        setNumberedPoints(PointKind::EventIn, "doWork", countOf(*this, name, value));
     else if (name == "EventCount")
-        setNumberedPoints(PointKind::EventOut, "onEvent", countOf(value, name));
+        setNumberedPoints(PointKind::EventOut, "onEvent", countOf(*this, name, value));
     else if (name == "DataCount")
-        setNumberedPoints(PointKind::DataIn, "Data", countOf(value, name));
+        setNumberedPoints(PointKind::DataIn, "Data", countOf(*this, name, value));
     else if (name == "VarCount")
-        setNumberedPoints(PointKind::DataOut, "Var", countOf(value, name));
+        setNumberedPoints(PointKind::DataOut, "Var", countOf(*this, name, value));
 }
 
 void ChildContainer::setContent(const Schema& content) {
@@ -291,17 +265,20 @@ void ChildContainer::setContent(const Schema& content) {
 
 void ChildContainer::configure(const BuildContext& context) {
     if (!schema_) return;
-    BuildOptions options{parent(), context.partial, [this](Element& e) {
-                             auto* inner = dynamic_cast<EditMulti*>(&e);
-                             if (!inner) return;
-                             if (inner_) throw SchemaError(role() + " holds two EditMulti");
-                             inner_ = inner;
-                             inner->setCounts(
-                                 pointCount(PointKind::EventIn), pointCount(PointKind::EventOut),
-                                 pointCount(PointKind::DataIn), pointCount(PointKind::DataOut));
-                             inner->joinContainer(this);
-                         }};
-    content_ = Network::build(*schema_, *context.kinds, options);
+    const auto join = [this](Element& e) {
+        auto* inner = dynamic_cast<EditMulti*>(&e);
+        if (!inner) return;
+        if (inner_) throw SchemaError(role() + " holds two EditMulti");
+        inner_ = inner;
+        inner->setCounts(pointCount(PointKind::EventIn), pointCount(PointKind::EventOut),
+                         pointCount(PointKind::DataIn), pointCount(PointKind::DataOut));
+        inner->joinContainer(this);
+    };
+    content_ = Network::build(*schema_, *context.kinds,
+                              {.parent = parent(),
+                               .partial = context.partial,
+                               .created = join,
+                               .reporter = context.reporter});
     if (!inner_) throw SchemaError(role() + " holds no EditMulti");
 }
 

@@ -1,4 +1,4 @@
-#include "test_probe.h"
+#include "pendrel_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -33,16 +33,16 @@ TEST(Hub, FiresOutputsInOrderDepthFirstWithCopies) {
         },
         {
             // Rows out of order on purpose: the hub's outputs decide.
-            {"Hub_A", "onEvent3", "P4", "doIn"},
-            {"Hub_A", "onEvent2", "P3", "doIn"},
-            {"Hub_B", "onEvent2", "P2", "doIn"},
+            {"Hub_A", "onEvent3", "P4", "doEvent"},
+            {"Hub_A", "onEvent2", "P3", "doEvent"},
+            {"Hub_B", "onEvent2", "P2", "doEvent"},
             {"Src", "onOut", "Hub_A", "doEvent2"},
-            {"Hub_B", "onEvent1", "P1", "doIn"},
+            {"Hub_B", "onEvent1", "P1", "doEvent"},
             {"Hub_A", "onEvent1", "Hub_B", "doEvent1"},
         },
     };
     auto net = Network::build(schema, kinds);
-    net->get<Probe>("P1").onWork = [](TData& d) { d = TData::fromInt(-1); };
+    net->get<Probe>("P1").action = [](TData& d) { d = TData::fromInt(-1); };
     log.clear();
     net->get<Probe>("Src").send(TData::fromText("x"));
     EXPECT_EQ(log, (std::vector<std::string>{"P1:x", "P2:x", "P3:x", "P4:x"}));
@@ -58,7 +58,7 @@ TEST(DoData, FiresItsDataAndIgnoresTheIncomingValue) {
          {"Out", "Probe"}},
         {{"Src", "onOut", "DoData_Text", "doData"},
          {"DoData_Text", "onEventData", "DoData_Linked", "doData"},
-         {"DoData_Linked", "onEventData", "Out", "doIn"}},
+         {"DoData_Linked", "onEventData", "Out", "doEvent"}},
         {{"DoData_Linked", "Data", "Value", "Out"}},
     };
     auto net = Network::build(schema, kinds);
@@ -67,7 +67,7 @@ TEST(DoData, FiresItsDataAndIgnoresTheIncomingValue) {
     net->get<Probe>("Src").send(TData::fromInt(9));
     value.answers = false; // a source that fills nothing leaves the setting
     net->get<Probe>("Src").send(TData::fromInt(9));
-    EXPECT_EQ(net->get<Probe>("Out").got,
+    EXPECT_EQ(net->get<Probe>("Out").values(),
               (std::vector<TData>{TData::fromReal(2.5), TData::fromInt(5)}));
 }
 
@@ -92,23 +92,24 @@ TEST(GetData, EveryOutputPullsThroughItsLinkAtTheMomentOfTheRead) {
     auto net = Network::build(schema, kinds);
     auto& source = net->get<Probe>("Source");
     source.value = TData::fromInt(1);
-    EXPECT_EQ(net->get<Probe>("A").readInt(Probe::In), 1);
+    EXPECT_EQ(net->get<Probe>("A").read().toInt(), 1);
     source.value = TData::fromInt(2);
-    EXPECT_EQ(net->get<Probe>("B").readInt(Probe::In), 2);
-    EXPECT_EQ(net->get<Probe>("A").readInt(Probe::In), 2);
+    EXPECT_EQ(net->get<Probe>("B").read().toInt(), 2);
+    EXPECT_EQ(net->get<Probe>("A").read().toInt(), 2);
     EXPECT_EQ(source.reads, 3);
-    EXPECT_EQ(net->get<Probe>("C").readInt(Probe::In), 4);
-    EXPECT_EQ(net->get<Probe>("D").readValue(Probe::In), TData::fromText("keep"));
+    EXPECT_EQ(net->get<Probe>("C").read().toInt(), 4);
+    EXPECT_EQ(net->get<Probe>("D").read(), TData::fromText("keep"));
 }
 
 TEST(Compare, KindOfOp1Decides) {
     const auto i = TData::fromInt;
     const auto r = TData::fromReal;
     const auto t = TData::fromText;
-    enum { eq, lt, gt, le, ge, ne };
+    constexpr auto eq = If_else::Equal, lt = If_else::Less, gt = If_else::Greater,
+                   le = If_else::LessOrEqual, ge = If_else::GreaterOrEqual, ne = If_else::NotEqual;
     const struct {
         TData op1, op2;
-        int type;
+        If_else::Comparison type;
         bool expected;
     } cases[] = {
         {i(1), i(1), eq, true},
@@ -133,8 +134,8 @@ TEST(Compare, KindOfOp1Decides) {
         {t(""), TData::null(), eq, true},
         {TData::null(), TData::null(), eq, false}, // null Op1 is always false
         {TData::null(), i(1), ne, false},
-        {i(1), i(1), 6, false},
-        {i(1), i(2), -1, false},
+        {i(1), i(1), If_else::Comparison{6}, false}, // unknown codes
+        {i(1), i(2), If_else::Comparison{-1}, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(compareData(c.op1, c.op2, c.type), c.expected)
@@ -143,18 +144,18 @@ TEST(Compare, KindOfOp1Decides) {
 
 TEST(If_else, DataModeOffersAndPassesTheIncomingValue) {
     const struct {
-        std::int32_t mode;
+        If_else::DataMode mode;
         bool op1Linked;
         bool expectTrue;
         TData expectedOut;
     } cases[] = {
         // Op1 unlinked with setting 0: it takes the incoming 7 when offered; Op2 is 7.
-        {0, false, true, TData::null()},
-        {1, false, false, TData::fromInt(7)},
-        {2, false, true, TData::fromInt(7)},
+        {If_else::OfferToOperands, false, true, TData::null()},
+        {If_else::PassOn, false, false, TData::fromInt(7)},
+        {If_else::OfferAndPassOn, false, true, TData::fromInt(7)},
         // Op1 linked (answers 7): Op2, a whole-value reader, then takes the offered value 3.
-        {0, true, false, TData::null()},
-        {1, true, true, TData::fromInt(3)},
+        {If_else::OfferToOperands, true, false, TData::null()},
+        {If_else::PassOn, true, true, TData::fromInt(3)},
     };
     const auto kinds = kindsWithProbe();
     for (const auto& c : cases) {
@@ -163,7 +164,7 @@ TEST(If_else, DataModeOffersAndPassesTheIncomingValue) {
             {{"Src", "Probe"},
              {"If_else_X",
               "If_else",
-              {{"Type", intValue(0)},
+              {{"Type", intValue(If_else::Equal)},
                {"Op1", intValue(0)},
                {"Op2", intValue(7)},
                {"DataMode", intValue(c.mode)}}},
@@ -171,17 +172,17 @@ TEST(If_else, DataModeOffersAndPassesTheIncomingValue) {
              {"True", "Probe"},
              {"False", "Probe"}},
             {{"Src", "onOut", "If_else_X", "doCompare"},
-             {"If_else_X", "onTrue", "True", "doIn"},
-             {"If_else_X", "onFalse", "False", "doIn"}},
+             {"If_else_X", "onTrue", "True", "doEvent"},
+             {"If_else_X", "onFalse", "False", "doEvent"}},
         };
         if (c.op1Linked) schema.data.push_back({"If_else_X", "Op1", "Seven", "Out"});
         auto net = Network::build(schema, kinds);
         net->get<Probe>("Seven").value = TData::fromInt(7);
         net->get<Probe>("Src").send(TData::fromInt(c.op1Linked ? 3 : 7));
-        const auto& hit = net->get<Probe>(c.expectTrue ? "True" : "False").got;
+        const auto& hit = net->get<Probe>(c.expectTrue ? "True" : "False").values();
         ASSERT_EQ(hit.size(), 1u);
         EXPECT_EQ(hit[0], c.expectedOut);
-        EXPECT_TRUE(net->get<Probe>(c.expectTrue ? "False" : "True").got.empty());
+        EXPECT_TRUE(net->get<Probe>(c.expectTrue ? "False" : "True").values().empty());
     }
 }
 
@@ -193,8 +194,8 @@ TEST(Case, MatchFiresNullElsePassesTheValue) {
          {"Match", "Probe"},
          {"Else", "Probe"}},
         {{"Src", "onOut", "Case_EnterDown", "doCase"},
-         {"Case_EnterDown", "onMatch", "Match", "doIn"},
-         {"Case_EnterDown", "onElse", "Else", "doIn"}},
+         {"Case_EnterDown", "onMatch", "Match", "doEvent"},
+         {"Case_EnterDown", "onElse", "Else", "doEvent"}},
     };
     auto net = Network::build(schema, kinds);
     auto& src = net->get<Probe>("Src");
@@ -203,32 +204,36 @@ TEST(Case, MatchFiresNullElsePassesTheValue) {
          {TData::fromInt(1), TData::fromReal(1.0), TData::fromText("1"), TData::fromInt(0),
           TData::null(), TData::fromReal(1.2), TData::fromText("01")})
         src.send(v);
-    EXPECT_EQ(net->get<Probe>("Match").got, std::vector<TData>(3, TData::null()));
-    EXPECT_EQ(net->get<Probe>("Else").got,
+    EXPECT_EQ(net->get<Probe>("Match").values(), std::vector<TData>(3, TData::null()));
+    EXPECT_EQ(net->get<Probe>("Else").values(),
               (std::vector<TData>{TData::fromInt(0), TData::null(), TData::fromReal(1.2),
                                   TData::fromText("01")}));
 }
 
-// A For driven by Src, its indexes collected by Body; End may be linked to EndSource.
+// A For driven by Src, its indexes collected by Body (whose onOut stops it), its Index read by
+// Reader; End may be linked to EndSource.
 struct ForFixture {
     explicit ForFixture(Settings settings, bool linkEnd = false) {
         Schema schema{
             {{"Src", "Probe"},
              {"For_X", "For", std::move(settings)},
              {"Body", "Probe"},
-             {"EndSource", "Probe"}},
+             {"EndSource", "Probe"},
+             {"Reader", "Probe"}},
             {{"Src", "onOut", "For_X", "doFor"},
              {"Body", "onOut", "For_X", "doStop"},
-             {"For_X", "onEvent", "Body", "doIn"}},
+             {"For_X", "onEvent", "Body", "doEvent"}},
+            {{"Reader", "In", "For_X", "Index"}},
         };
         if (linkEnd) schema.data.push_back({"For_X", "End", "EndSource", "Out"});
         net = Network::build(schema, kinds);
     }
     std::vector<std::int32_t> run() {
         net->get<Probe>("Src").send(TData::null());
-        return ints(body().got);
+        return ints(body().values());
     }
     Probe& body() { return net->get<Probe>("Body"); }
+    std::int32_t index() { return net->get<Probe>("Reader").read().toInt(); }
     KindRegistry kinds = kindsWithProbe();
     std::unique_ptr<Network> net;
 };
@@ -262,20 +267,20 @@ TEST(For, IndexesFromStartToEndByStep) {
 TEST(For, StopEndsAfterThePassAndTheEndIsReadAtEveryTest) {
     ForFixture stop(loop(1, 100000, 1));
     Probe& body = stop.body();
-    body.onWork = [&body](TData& d) {
+    body.action = [&body](TData& d) {
         if (d.toInt() == 3) body.send(TData::null()); // doStop from inside the pass
     };
     EXPECT_EQ(stop.run(), (std::vector<std::int32_t>{1, 2, 3}));
     // The stop request belongs to that loop: the next doFor runs in full.
-    body.onWork = nullptr;
-    body.got.clear();
+    body.action = nullptr;
+    body.clear();
     stop.net->at("For_X").applySetting("End", intValue(4));
     EXPECT_EQ(stop.run(), (std::vector<std::int32_t>{1, 2, 3, 4}));
 
     ForFixture moving(loop(1, 0, 1), true);
     Probe& end = moving.net->get<Probe>("EndSource");
     end.value = TData::fromInt(10);
-    moving.body().onWork = [&end](TData& d) {
+    moving.body().action = [&end](TData& d) {
         if (d.toInt() == 2) end.value = TData::fromInt(3);
     };
     EXPECT_EQ(moving.run(), (std::vector<std::int32_t>{1, 2, 3}));
@@ -284,21 +289,17 @@ TEST(For, StopEndsAfterThePassAndTheEndIsReadAtEveryTest) {
 TEST(For, StopFromAnotherThread) {
     constexpr std::int32_t end = 50'000'000;
     ForFixture f(loop(1, end, 1));
-    auto& forX = f.net->at("For_X");
     std::atomic<std::int32_t> last{0};
-    f.body().onWork = [&last](TData& d) { last = d.toInt(); };
+    f.body().action = [&last](TData& d) { last = d.toInt(); };
     std::thread stopper([&] {
         while (last < 1000)
             std::this_thread::yield();
-        TData none;
-        forX.work(For::doStop, none);
+        f.body().send(TData::null()); // Body's onOut is the loop's doStop
     });
     f.net->get<Probe>("Src").send(TData::null());
     stopper.join();
     EXPECT_LT(last, end);
-    TData index;
-    forX.answer(For::Index, index);
-    EXPECT_GT(index.toInt(), end - 1); // doStop moved the index to the end
+    EXPECT_GT(f.index(), end - 1); // doStop moved the index to the end
 }
 
 // A Counter driven by Next and Reset, with its onNext values collected by Out.
@@ -312,7 +313,7 @@ struct CounterFixture {
              {"Reader", "Probe"}},
             {{"Next", "onOut", "Counter_X", "doNext"},
              {"Reset", "onOut", "Counter_X", "doReset"},
-             {"Counter_X", "onNext", "Out", "doIn"}},
+             {"Counter_X", "onNext", "Out", "doEvent"}},
             {{"Reader", "In", "Counter_X", "Count"}},
         };
         net = Network::build(schema, kinds);
@@ -322,13 +323,14 @@ struct CounterFixture {
             net->get<Probe>("Next").send(TData::null());
     }
     void reset() { net->get<Probe>("Reset").send(TData::null()); }
-    std::int32_t count() { return net->get<Probe>("Reader").readInt(Probe::In); }
-    std::vector<std::int32_t> fired() { return ints(net->get<Probe>("Out").got); }
+    std::int32_t count() { return net->get<Probe>("Reader").read().toInt(); }
+    std::vector<std::int32_t> fired() { return ints(net->get<Probe>("Out").values()); }
     KindRegistry kinds = kindsWithProbe();
     std::unique_ptr<Network> net;
 };
 
-Settings counter(std::int32_t min, std::int32_t max, std::int32_t step, std::int32_t direction) {
+Settings counter(std::int32_t min, std::int32_t max, std::int32_t step,
+                 Counter::Direction direction) {
     return {{"Min", intValue(min)},
             {"Max", intValue(max)},
             {"Step", intValue(step)},
@@ -343,13 +345,13 @@ TEST(Counter, StepsAndWraps) {
         int steps;
         V expected;
     } cases[] = {
-        {"search candidates", counter(1, 100000, 1, 0), 3, {2, 3, 4}},
-        {"page: down from Max", counter(0, 1, 1, 1), 4, {0, 1, 0, 1}},
-        {"on top: up from Min", counter(0, 1, 1, 0), 3, {1, 0, 1}},
-        {"wraps past Max to Min", counter(1, 3, 1, 0), 4, {2, 3, 1, 2}},
-        {"wraps past Min to Max", counter(1, 3, 1, 1), 3, {2, 1, 3}},
-        {"step 2", counter(0, 5, 2, 0), 4, {2, 4, 0, 2}},
-        {"no overflow", counter(0, INT_MAX, INT_MAX, 0), 2, {INT_MAX, 0}},
+        {"search candidates", counter(1, 100000, 1, Counter::Up), 3, {2, 3, 4}},
+        {"page: down from Max", counter(0, 1, 1, Counter::Down), 4, {0, 1, 0, 1}},
+        {"on top: up from Min", counter(0, 1, 1, Counter::Up), 3, {1, 0, 1}},
+        {"wraps past Max to Min", counter(1, 3, 1, Counter::Up), 4, {2, 3, 1, 2}},
+        {"wraps past Min to Max", counter(1, 3, 1, Counter::Down), 3, {2, 1, 3}},
+        {"step 2", counter(0, 5, 2, Counter::Up), 4, {2, 4, 0, 2}},
+        {"no overflow", counter(0, INT_MAX, INT_MAX, Counter::Up), 2, {INT_MAX, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -362,7 +364,7 @@ TEST(Counter, StepsAndWraps) {
 }
 
 TEST(Counter, ResetGoesBackWithoutAnEvent) {
-    CounterFixture up(counter(1, 100000, 1, 0));
+    CounterFixture up(counter(1, 100000, 1, Counter::Up));
     up.next(99999); // the last candidate 100000, then one more wraps to 1
     EXPECT_EQ(up.count(), 100000);
     up.next();
@@ -374,7 +376,7 @@ TEST(Counter, ResetGoesBackWithoutAnEvent) {
     up.next();
     EXPECT_EQ(up.fired().back(), 2);
 
-    CounterFixture down(counter(0, 1, 1, 1));
+    CounterFixture down(counter(0, 1, 1, Counter::Down));
     down.reset(); // before any step: Max for a downward counter
     EXPECT_EQ(down.count(), 1);
     down.next();
@@ -391,17 +393,17 @@ TEST(Memory, HoldsStoresAndClears) {
          {"Reader", "Probe"}},
         {{"Store", "onOut", "Memory_ShadeHeight", "doValue"},
          {"Clear", "onOut", "Memory_ShadeHeight", "doClear"},
-         {"Memory_ShadeHeight", "onData", "Out", "doIn"}},
+         {"Memory_ShadeHeight", "onData", "Out", "doEvent"}},
         {{"Reader", "In", "Memory_ShadeHeight", "Value"}},
     };
     auto net = Network::build(schema, kinds);
     auto& reader = net->get<Probe>("Reader");
-    EXPECT_EQ(reader.readValue(Probe::In), TData::fromInt(38));
+    EXPECT_EQ(reader.read(), TData::fromInt(38));
     net->get<Probe>("Store").send(TData::fromInt(416));
-    EXPECT_EQ(reader.readValue(Probe::In), TData::fromInt(416));
+    EXPECT_EQ(reader.read(), TData::fromInt(416));
     net->get<Probe>("Clear").send(TData::fromText("ignored"));
-    EXPECT_EQ(reader.readValue(Probe::In), TData::fromInt(38));
-    EXPECT_EQ(net->get<Probe>("Out").got,
+    EXPECT_EQ(reader.read(), TData::fromInt(38));
+    EXPECT_EQ(net->get<Probe>("Out").values(),
               (std::vector<TData>{TData::fromInt(416), TData::fromInt(38)}));
 }
 

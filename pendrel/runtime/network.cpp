@@ -21,6 +21,10 @@ Schema combine(std::span<const Schema* const> shares, std::span<const std::strin
     };
     for (const auto& row : all.elements)
         place(row);
+    for (const std::string_view role : order)
+        if (std::none_of(all.elements.begin(), all.elements.end(),
+                         [&](const ElementRow& row) { return row.role == role; }))
+            throw SchemaError("the order names " + std::string(role) + ", which has no row");
     std::stable_sort(all.elements.begin(), all.elements.end(),
                      [&](const ElementRow& a, const ElementRow& b) { return place(a) < place(b); });
     return all;
@@ -28,10 +32,6 @@ Schema combine(std::span<const Schema* const> shares, std::span<const std::strin
 
 void KindRegistry::add(std::string kind, Factory factory) {
     factories_.insert_or_assign(std::move(kind), std::move(factory));
-}
-
-bool KindRegistry::has(std::string_view kind) const {
-    return factories_.contains(kind);
 }
 
 std::unique_ptr<Element> KindRegistry::create(std::string_view kind) const {
@@ -42,15 +42,26 @@ std::unique_ptr<Element> KindRegistry::create(std::string_view kind) const {
 
 namespace {
 
-std::uint16_t pointOf(const Element& e, PointKind kind, const std::string& name, const char* what) {
+std::string describe(const EventLinkRow& row) {
+    return "event link " + row.from + " " + row.fromPoint + " -> " + row.to + " " + row.toPoint;
+}
+
+std::string describe(const DataLinkRow& row) {
+    return "data link " + row.reader + " " + row.readerPoint + " <- " + row.answerer + " " +
+           row.answerPoint;
+}
+
+std::uint16_t pointOf(const Element& e, PointKind kind, const std::string& name, const char* what,
+                      const std::string& row) {
     if (const auto n = e.findPoint(kind, name)) return *n;
-    throw SchemaError(e.role() + " (" + e.kind() + ") has no " + what + " " + name);
+    throw SchemaError(row + ": " + e.role() + " (" + e.kind() + ") has no " + what + " " + name);
 }
 
 struct Resolved {
     Element* source; // the element that holds the link
     std::uint16_t point;
     TLink link;
+    std::string row; // the table row, for messages
 };
 
 } // namespace
@@ -95,41 +106,44 @@ std::unique_ptr<Network> Network::build(const Schema& schema, const KindRegistry
 
     // 3. Resolve every link before anything is configured.
     std::vector<Resolved> links;
-    auto present = [&](const std::string& role) {
+    auto present = [&](const std::string& role, const std::string& row) {
         if (net->find(role)) return true;
         if (options.partial) return false;
-        throw SchemaError("link to unknown element " + role);
+        throw SchemaError(row + ": no element " + role);
     };
     for (const auto& row : schema.events) {
-        if (!present(row.from) || !present(row.to)) continue;
+        const std::string text = describe(row);
+        if (!present(row.from, text) || !present(row.to, text)) continue;
         Element& from = net->at(row.from);
         Element& to = net->at(row.to);
-        const auto out = pointOf(from, PointKind::EventOut, row.fromPoint, "event output");
-        const auto in = pointOf(to, PointKind::EventIn, row.toPoint, "event input");
-        links.push_back({&from, out, to.eventInput(in)});
+        const auto out = pointOf(from, PointKind::EventOut, row.fromPoint, "event output", text);
+        const auto in = pointOf(to, PointKind::EventIn, row.toPoint, "event input", text);
+        links.push_back({&from, out, to.eventInput(in), text});
     }
     const std::size_t eventCount = links.size();
     for (const auto& row : schema.data) {
-        if (!present(row.reader) || !present(row.answerer)) continue;
+        const std::string text = describe(row);
+        if (!present(row.reader, text) || !present(row.answerer, text)) continue;
         Element& reader = net->at(row.reader);
         Element& answerer = net->at(row.answerer);
-        const auto in = pointOf(reader, PointKind::DataIn, row.readerPoint, "data input");
-        const auto out = pointOf(answerer, PointKind::DataOut, row.answerPoint, "data output");
-        links.push_back({&reader, in, answerer.dataOutput(out)});
+        const auto in = pointOf(reader, PointKind::DataIn, row.readerPoint, "data input", text);
+        const auto out =
+            pointOf(answerer, PointKind::DataOut, row.answerPoint, "data output", text);
+        links.push_back({&reader, in, answerer.dataOutput(out), text});
     }
     // One link per event output and per data input: order belongs to hubs, not to tables.
     for (std::size_t a = 0; a < links.size(); ++a)
         for (std::size_t b = a + 1; b < links.size(); ++b)
             if (links[a].source == links[b].source && links[a].point == links[b].point &&
                 (a < eventCount) == (b < eventCount))
-                throw SchemaError(links[a].source->role() + " " +
+                throw SchemaError(links[b].row + ": " + links[a].source->role() + " " +
                                   links[a].source->pointName(a < eventCount ? PointKind::EventOut
                                                                             : PointKind::DataIn,
                                                              links[a].point) +
                                   " is linked twice");
 
     // 4. Configure in order, each element followed by its outgoing links.
-    const BuildContext context{&kinds, options.partial};
+    const BuildContext context{&kinds, options.partial, options.reporter};
     for (const auto& element : net->elements_) {
         element->configure(context);
         for (std::size_t n = 0; n < links.size(); ++n) {

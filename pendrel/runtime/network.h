@@ -5,8 +5,8 @@
 //   1. create every element in row order (its parent: the host row, see Schema::host);
 //   2. apply every element's settings, in row order and in the order of its settings;
 //   3. resolve every link: an unknown element, point or kind, a duplicate role, or a second link
-//      on one event output or data input throws SchemaError (with `partial`, a link to an element
-//      that is not present is left out instead);
+//      on one event output or data input throws SchemaError naming the link row (with `partial`,
+//      a link to an element that is not present is left out instead);
 //   4. in row order: configure() the element, then set its outgoing links.
 // Nothing fires while the network is built.
 #pragma once
@@ -54,14 +54,14 @@ struct Schema {
 };
 
 // Joins shares into one schema. With `order`, element rows are sorted by their role's place in
-// it (a role missing from `order` throws SchemaError); otherwise they keep the shares' order.
+// it (a role missing from `order`, or an entry of `order` that names no row, throws SchemaError);
+// otherwise they keep the shares' order.
 Schema combine(std::span<const Schema* const> shares, std::span<const std::string_view> order = {});
 
 class KindRegistry {
   public:
     using Factory = std::function<std::unique_ptr<Element>()>;
     void add(std::string kind, Factory factory);
-    bool has(std::string_view kind) const;
     std::unique_ptr<Element> create(std::string_view kind) const; // throws SchemaError
 
   private:
@@ -75,6 +75,7 @@ struct BuildOptions {
     Element* parent = nullptr; // parent of the host row (or of every element without a host)
     bool partial = false;      // a build that holds only some shares
     std::function<void(Element&)> created = {}; // called for each element right after its creation
+    ParseErrorReporter* reporter = nullptr;     // handed to every element (containers' content too)
 };
 
 // Owns the elements of one schema; they live as long as the network.
@@ -91,7 +92,6 @@ class Network {
         return *e;
     }
     Element* host() const { return host_; }
-    const std::vector<std::unique_ptr<Element>>& elements() const { return elements_; }
 
   private:
     std::vector<std::unique_ptr<Element>> elements_;

@@ -1,4 +1,4 @@
-#include "test_probe.h"
+#include "pendrel_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -8,38 +8,68 @@ using pendrel::test::Probe;
 
 namespace {
 
-TEST(Builder, FaultsInTheTablesFailAtBuildTime) {
+// Each fault fails the build with a message that names where it is: the element and the setting,
+// or the whole link row.
+TEST(Builder, FaultsInTheTablesFailAtBuildTimeNamingTheirRow) {
     const auto kinds = kindsWithProbe();
     const std::vector<ElementRow> two{{"A", "Probe"}, {"B", "Probe"}};
     static const Schema empty;
     const struct {
         const char* name;
         Schema schema;
+        std::vector<std::string> named; // each appears in the message
     } cases[] = {
-        {"unknown kind", {{{"A", "Gadget"}}}},
-        {"duplicate role", {{{"A", "Probe"}, {"A", "Hub"}}}},
-        {"unknown setting", {{{"A", "Hub", {{"Outcount", intValue(2)}}}}}},
-        {"negative count", {{{"A", "Hub", {{"OutCount", intValue(-1)}}}}}},
-        {"event link to unknown element", {two, {{"A", "onOut", "C", "doIn"}}}},
-        {"event link from unknown element", {two, {{"C", "onOut", "A", "doIn"}}}},
-        {"unknown event output", {two, {{"A", "onOut2", "B", "doIn"}}}},
-        {"unknown event input", {two, {{"A", "onOut", "B", "doOut"}}}},
-        {"event input named as output", {two, {{"A", "doIn", "B", "doIn"}}}},
-        {"data link to unknown element", {two, {}, {{"A", "In", "C", "Out"}}}},
-        {"unknown data input", {two, {}, {{"A", "Out", "B", "Out"}}}},
-        {"unknown data output", {two, {}, {{"A", "In", "B", "In"}}}},
+        {"unknown kind", {{{"A", "Gadget"}}}, {"Gadget"}},
+        {"duplicate role", {{{"A", "Probe"}, {"A", "Hub"}}}, {"A"}},
+        {"unknown setting", {{{"A", "Hub", {{"Outcount", intValue(2)}}}}}, {"A", "Outcount"}},
+        {"negative count", {{{"A", "Hub", {{"OutCount", intValue(-1)}}}}}, {"A", "OutCount"}},
+        {"event link to unknown element",
+         {two, {{"A", "onOut", "C", "doEvent"}}},
+         {"A onOut -> C doEvent", "no element C"}},
+        {"event link from unknown element",
+         {two, {{"C", "onOut", "A", "doEvent"}}},
+         {"C onOut -> A doEvent", "no element C"}},
+        {"unknown event output",
+         {two, {{"A", "onOut2", "B", "doEvent"}}},
+         {"A onOut2 -> B doEvent", "no event output onOut2"}},
+        {"unknown event input",
+         {two, {{"A", "onOut", "B", "doOut"}}},
+         {"A onOut -> B doOut", "no event input doOut"}},
+        {"event input named as output",
+         {two, {{"A", "doEvent", "B", "doEvent"}}},
+         {"A doEvent -> B doEvent", "no event output doEvent"}},
+        {"data link to unknown element",
+         {two, {}, {{"A", "In", "C", "Out"}}},
+         {"A In <- C Out", "no element C"}},
+        {"unknown data input",
+         {two, {}, {{"A", "Out", "B", "Out"}}},
+         {"A Out <- B Out", "no data input Out"}},
+        {"unknown data output",
+         {two, {}, {{"A", "In", "B", "In"}}},
+         {"A In <- B In", "no data output In"}},
         {"hub output beyond its count",
          {{{"A", "Probe"}, {"H", "Hub", {{"OutCount", intValue(2)}}}},
-          {{"H", "onEvent3", "A", "doIn"}}}},
+          {{"H", "onEvent3", "A", "doEvent"}}},
+         {"H onEvent3 -> A doEvent"}},
         {"one output linked twice",
-         {two, {{"A", "onOut", "B", "doIn"}, {"A", "onOut", "A", "doIn"}}}},
+         {two, {{"A", "onOut", "B", "doEvent"}, {"A", "onOut", "A", "doEvent"}}},
+         {"A onOut -> A doEvent", "linked twice"}},
         {"one data input linked twice",
-         {two, {}, {{"A", "In", "B", "Out"}, {"A", "In", "A", "Out"}}}},
-        {"host not first", {two, {}, {}, "B"}},
-        {"content on a kind without one", {{{"A", "Probe", {}, &empty}}}},
+         {two, {}, {{"A", "In", "B", "Out"}, {"A", "In", "A", "Out"}}},
+         {"A In <- A Out", "linked twice"}},
+        {"host not first", {two, {}, {}, "B"}, {"B"}},
+        {"content on a kind without one", {{{"A", "Probe", {}, &empty}}}, {"A"}},
     };
-    for (const auto& c : cases)
-        EXPECT_THROW(Network::build(c.schema, kinds), SchemaError) << c.name;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            Network::build(c.schema, kinds);
+            ADD_FAILURE() << "built without a fault";
+        } catch (const SchemaError& e) {
+            for (const std::string& part : c.named)
+                EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << e.what();
+        }
+    }
 }
 
 TEST(Builder, PartialBuildLeavesOutLinksToAbsentElementsOnly) {
@@ -47,19 +77,19 @@ TEST(Builder, PartialBuildLeavesOutLinksToAbsentElementsOnly) {
     const auto kinds = kindsWithProbe(&log);
     const Schema share{
         {{"A", "Probe"}, {"B", "Probe"}},
-        {{"A", "onOut", "B", "doIn"}, {"B", "onOut", "Elsewhere", "doIn"}},
+        {{"A", "onOut", "B", "doEvent"}, {"B", "onOut", "Elsewhere", "doEvent"}},
         {{"A", "In", "Elsewhere", "Out"}},
     };
     auto net = Network::build(share, kinds, {.partial = true});
     net->get<Probe>("A").send(TData::fromInt(1));
-    EXPECT_EQ(net->get<Probe>("B").got.size(), 1u);
+    EXPECT_EQ(net->get<Probe>("B").count(), 1u);
     EXPECT_EQ(net->find("Elsewhere"), nullptr);
     EXPECT_THROW(Network::build(share, kinds), SchemaError);
 
     Schema badPoint = share;
-    badPoint.events.push_back({"A", "onMissing", "Elsewhere", "doIn"});
+    badPoint.events.push_back({"A", "onMissing", "Elsewhere", "doEvent"});
     EXPECT_NO_THROW(Network::build(badPoint, kinds, {.partial = true}));
-    badPoint.events.push_back({"B", "onMissing", "A", "doIn"});
+    badPoint.events.push_back({"B", "onMissing", "A", "doEvent"});
     EXPECT_THROW(Network::build(badPoint, kinds, {.partial = true}), SchemaError);
 }
 
@@ -68,7 +98,7 @@ TEST(Builder, ConfiguresInOrderAndLinksEachElementAfterItsConfiguration) {
     const auto kinds = kindsWithProbe(&log);
     const Schema schema{
         {{"Window", "Probe"}, {"First", "Probe"}, {"Second", "Probe"}},
-        {{"Second", "onOut", "First", "doIn"}, {"First", "onOut", "Second", "doIn"}},
+        {{"Second", "onOut", "First", "doEvent"}, {"First", "onOut", "Second", "doEvent"}},
         {},
         "Window",
     };
@@ -80,11 +110,12 @@ TEST(Builder, ConfiguresInOrderAndLinksEachElementAfterItsConfiguration) {
     EXPECT_EQ(net->host(), &net->at("Window"));
     EXPECT_EQ(net->at("Window").parent(), &outside);
     EXPECT_EQ(net->at("First").parent(), &net->at("Window"));
-    EXPECT_TRUE(net->at("First").eventLink(Probe::onOut).isSet());
+    const auto& first = net->get<Probe>("First");
+    EXPECT_TRUE(first.eventLink(first.onOut).isSet());
 }
 
 TEST(Builder, CombineSortsSharesByTheGivenOrder) {
-    const Schema one{{{"C", "Probe"}, {"A", "Probe"}}, {{"A", "onOut", "C", "doIn"}}};
+    const Schema one{{{"C", "Probe"}, {"A", "Probe"}}, {{"A", "onOut", "C", "doEvent"}}};
     const Schema two{{{"B", "Probe"}}, {}, {{"B", "In", "A", "Out"}}};
     const Schema* shares[] = {&one, &two};
     const std::string_view order[] = {"A", "B", "C"};
@@ -93,9 +124,24 @@ TEST(Builder, CombineSortsSharesByTheGivenOrder) {
     EXPECT_EQ(all.elements[0].role + all.elements[1].role + all.elements[2].role, "ABC");
     EXPECT_EQ(all.events.size(), 1u);
     EXPECT_EQ(all.data.size(), 1u);
-    const std::string_view partOfOrder[] = {"A", "C"};
-    EXPECT_THROW(combine(shares, partOfOrder), SchemaError);
     EXPECT_EQ(combine(shares).elements[2].role, "B");
+
+    // The order and the rows must match one to one.
+    const struct {
+        std::vector<std::string_view> order;
+        const char* named;
+    } faults[] = {
+        {{"A", "C"}, "B"},           // a row missing from the order
+        {{"A", "B", "C", "D"}, "D"}, // an entry without a row
+    };
+    for (const auto& f : faults) {
+        try {
+            combine(shares, f.order);
+            ADD_FAILURE() << "combined with the order ending " << f.order.back();
+        } catch (const SchemaError& e) {
+            EXPECT_NE(std::string(e.what()).find(f.named), std::string::npos) << e.what();
+        }
+    }
 }
 
 // The content of a container: its window part, an inner hub and probes joined to EditMulti.
@@ -107,7 +153,7 @@ const Schema& content() {
          {"Inner", "Probe"},
          {"InnerReader", "Probe"}},
         {{"EditMulti", "doWork2", "Hub_Inner", "doEvent1"},
-         {"Hub_Inner", "onEvent1", "Inner", "doIn"},
+         {"Hub_Inner", "onEvent1", "Inner", "doEvent"},
          {"Hub_Inner", "onEvent2", "EditMulti", "onEvent1"},
          {"Inner", "onOut", "EditMulti", "onEvent2"}},
         {{"InnerReader", "In", "EditMulti", "Data1"}, {"EditMulti", "Var1", "Inner", "Out"}},
@@ -135,8 +181,8 @@ TEST(Containers, PointsPassStraightThroughEditMulti) {
              {"OuterReader", "Probe"},
              {"OuterSource", "Probe"}},
             {{"Src", "onOut", "Child_X", "doWork2"},
-             {"Child_X", "onEvent1", "Out1", "doIn"},
-             {"Child_X", "onEvent2", "Out2", "doIn"}},
+             {"Child_X", "onEvent1", "Out1", "doEvent"},
+             {"Child_X", "onEvent2", "Out2", "doEvent"}},
             {{"OuterReader", "In", "Child_X", "Var1"}, {"Child_X", "Data1", "OuterSource", "Out"}},
             "Form",
         };
@@ -144,19 +190,19 @@ TEST(Containers, PointsPassStraightThroughEditMulti) {
         auto& child = net->get<ChildContainer>("Child_X");
         ASSERT_NE(child.content(), nullptr);
         auto& inner = child.content()->get<Probe>("Inner");
-        inner.onWork = [&inner](TData& d) { inner.send(d); };
+        inner.action = [&inner](TData& d) { inner.send(d); };
 
         // Work input 2 -> EditMulti doWork2 -> hub inside -> event outputs 1 and 2 outside.
         net->get<Probe>("Src").send(TData::fromText("w"));
-        EXPECT_EQ(inner.got, std::vector<TData>{TData::fromText("w")});
-        EXPECT_EQ(net->get<Probe>("Out1").got, std::vector<TData>{TData::fromText("w")});
-        EXPECT_EQ(net->get<Probe>("Out2").got, std::vector<TData>{TData::fromText("w")});
+        EXPECT_EQ(inner.values(), std::vector<TData>{TData::fromText("w")});
+        EXPECT_EQ(net->get<Probe>("Out1").values(), std::vector<TData>{TData::fromText("w")});
+        EXPECT_EQ(net->get<Probe>("Out2").values(), std::vector<TData>{TData::fromText("w")});
 
         // Data output Var1 answers from inside; data input Data1 from outside.
         inner.value = TData::fromInt(1);
-        EXPECT_EQ(net->get<Probe>("OuterReader").readValue(Probe::In), TData::fromInt(1));
+        EXPECT_EQ(net->get<Probe>("OuterReader").read(), TData::fromInt(1));
         net->get<Probe>("OuterSource").value = TData::fromInt(0x1234);
-        EXPECT_EQ(child.content()->get<Probe>("InnerReader").readInt(Probe::In), 0x1234);
+        EXPECT_EQ(child.content()->get<Probe>("InnerReader").read().toInt(), 0x1234);
 
         // The window part hangs on the container's parent; the content hangs on it.
         EXPECT_EQ(child.host(), &child.content()->at("Panel_X"));
@@ -170,55 +216,11 @@ TEST(Containers, ContentFaultsFailAtBuildTime) {
     const Schema none{{{"Inner", "Probe"}}};
     const Schema two{{{"EditMulti", "EditMulti"}, {"EditMulti2", "EditMulti"}}};
     const Schema beyond{{{"EditMulti", "EditMulti"}, {"Inner", "Probe"}},
-                        {{"EditMulti", "doWork2", "Inner", "doIn"}}};
+                        {{"EditMulti", "doWork2", "Inner", "doEvent"}}};
     for (const Schema* inside : {&none, &two, &beyond}) {
         const Schema schema{{{"Child_X", "ChildPanel", {{"WorkCount", intValue(1)}}, inside}}};
         EXPECT_THROW(Network::build(schema, kinds), SchemaError);
     }
-}
-
-// The page switch: a tiny network from tables, with probes for the group box and the button.
-TEST(Network, PageSwitchTurnsOverOnEveryClick) {
-    const auto kinds = kindsWithProbe();
-    const Schema schema{
-        {{"Shown", "Probe"},
-         {"Click", "Probe"},
-         {"GroupBox_About", "Probe"},
-         {"BitBtn_About", "Probe"},
-         {"Hub_Page", "Hub", {{"InCount", intValue(2)}, {"OutCount", intValue(2)}}},
-         {"Counter_Page",
-          "Counter",
-          {{"Min", intValue(0)},
-           {"Max", intValue(1)},
-           {"Step", intValue(1)},
-           {"Direction", intValue(1)}}},
-         {"If_else_Page",
-          "If_else",
-          {{"Type", intValue(0)}, {"Op2", intValue(1)}, {"DataMode", intValue(0)}}},
-         {"DoData_AboutCaption", "DoData", {{"Data", textValue("About")}}},
-         {"DoData_DesignCaption", "DoData", {{"Data", textValue("Design")}}},
-         {"Hub_PageCaption", "Hub", {{"InCount", intValue(2)}, {"OutCount", intValue(1)}}}},
-        {{"Shown", "onOut", "Hub_Page", "doEvent1"},
-         {"Click", "onOut", "Hub_Page", "doEvent2"},
-         {"Hub_Page", "onEvent1", "Counter_Page", "doNext"},
-         {"Hub_Page", "onEvent2", "If_else_Page", "doCompare"},
-         {"Counter_Page", "onNext", "GroupBox_About", "doIn"},
-         {"If_else_Page", "onTrue", "DoData_DesignCaption", "doData"},
-         {"If_else_Page", "onFalse", "DoData_AboutCaption", "doData"},
-         {"DoData_AboutCaption", "onEventData", "Hub_PageCaption", "doEvent1"},
-         {"DoData_DesignCaption", "onEventData", "Hub_PageCaption", "doEvent2"},
-         {"Hub_PageCaption", "onEvent1", "BitBtn_About", "doIn"}},
-        {{"If_else_Page", "Op1", "Counter_Page", "Count"}},
-    };
-    auto net = Network::build(schema, kinds);
-    net->get<Probe>("Shown").send(TData::null());
-    for (int n = 0; n < 2; ++n)
-        net->get<Probe>("Click").send(TData::null());
-    EXPECT_EQ(net->get<Probe>("GroupBox_About").got,
-              (std::vector<TData>{TData::fromInt(0), TData::fromInt(1), TData::fromInt(0)}));
-    EXPECT_EQ(net->get<Probe>("BitBtn_About").got,
-              (std::vector<TData>{TData::fromText("About"), TData::fromText("Design"),
-                                  TData::fromText("About")}));
 }
 
 } // namespace

@@ -25,7 +25,6 @@ struct TData {
     std::int32_t toInt() const;
     double toReal() const;
     std::string toText() const; // null gives ""
-    bool isTrue() const { return !(kind == Kind::Int && i == 0); }
 
     bool operator==(const TData&) const = default;
 };

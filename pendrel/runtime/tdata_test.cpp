@@ -187,32 +187,30 @@ TEST(TData, Conversions) {
         std::int32_t asInt;
         double asReal;
         std::string asText;
-        bool isTrue;
     } cases[] = {
-        {TData::null(), 0, 0, "", true},
-        {TData::fromInt(0), 0, 0, "0", false},
-        {TData::fromInt(-42), -42, -42, "-42", true},
-        {TData::fromReal(0.0), 0, 0, "0", true},
-        {TData::fromReal(2.5), 2, 2.5, "2.5", true},
-        {TData::fromReal(3.5), 4, 3.5, "3.5", true},
-        {TData::fromReal(-2.5), -2, -2.5, "-2.5", true},
-        {TData::fromReal(-0.5), 0, -0.5, "-0.5", true},
-        {TData::fromReal(711.84384), 712, 711.84384, "711.84384", true},
-        {TData::fromReal(2147483648.0), INT_MIN, 2147483648.0, "2147483648", true},
-        {TData::fromReal(4294967298.4), 2, 4294967298.4, "4294967298.4", true},
-        {TData::fromReal(-4294967297.0), -1, -4294967297.0, "-4294967297", true},
-        {TData::fromReal(1e300), 0, 1e300, "1" + std::string(300, '0'), true},
-        {TData::fromText(""), 0, 0, "", true},
-        {TData::fromText("0"), 0, 0, "0", true},
-        {TData::fromText("12 V"), 12, 12, "12 V", true},
-        {TData::fromText("1,5"), 1, 15, "1,5", true},
+        {TData::null(), 0, 0, ""},
+        {TData::fromInt(0), 0, 0, "0"},
+        {TData::fromInt(-42), -42, -42, "-42"},
+        {TData::fromReal(0.0), 0, 0, "0"},
+        {TData::fromReal(2.5), 2, 2.5, "2.5"},
+        {TData::fromReal(3.5), 4, 3.5, "3.5"},
+        {TData::fromReal(-2.5), -2, -2.5, "-2.5"},
+        {TData::fromReal(-0.5), 0, -0.5, "-0.5"},
+        {TData::fromReal(711.84384), 712, 711.84384, "711.84384"},
+        {TData::fromReal(2147483648.0), INT_MIN, 2147483648.0, "2147483648"},
+        {TData::fromReal(4294967298.4), 2, 4294967298.4, "4294967298.4"},
+        {TData::fromReal(-4294967297.0), -1, -4294967297.0, "-4294967297"},
+        {TData::fromReal(1e300), 0, 1e300, "1" + std::string(300, '0')},
+        {TData::fromText(""), 0, 0, ""},
+        {TData::fromText("0"), 0, 0, "0"},
+        {TData::fromText("12 V"), 12, 12, "12 V"},
+        {TData::fromText("1,5"), 1, 15, "1,5"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value.toText());
         EXPECT_EQ(c.value.toInt(), c.asInt);
         EXPECT_EQ(c.value.toReal(), c.asReal);
         EXPECT_EQ(c.value.toText(), c.asText);
-        EXPECT_EQ(c.value.isTrue(), c.isTrue);
     }
     EXPECT_EQ(TData::fromReal(nan).toInt(), 0);
     EXPECT_EQ(TData::fromReal(inf).toInt(), 0);

@@ -1,51 +1,46 @@
 #include "current_regulator.h"
 
+#include "kinds.h"
+#include "row_settings.h"
+
 namespace pendrel {
+
+using namespace tables;
 
 const Schema& currentRegulator() {
     static const Schema share{
         // Elements, in the order of creation.
         {
-            {"If_else_R3High", "If_else", {{"Type", intValue(2)}, {"Op2", intValue(125)}}},
-            {"Message_R3Range",
-             "Message",
-             {{"Text", textValue("R3 - Out of range (0.8<R3<125)")},
-              {"Caption", textValue("Warning!")},
-              {"Buttons", intValue(0)},
-              {"Icon", intValue(5)}}},
+            {"If_else_R3High", "If_else", number("Type", If_else::Greater) + number("Op2", 125)},
+            {"Message_R3Range", "Message",
+             text("Text", "R3 - Out of range (0.8<R3<125)") + text("Caption", "Warning!") +
+                 number("Buttons", kMessageOk) + number("Icon", kMessageWarning)},
             {"GetData_Iload", "GetData", {}},
             {"GetData_R3", "GetData", {}},
-            {"MathParse_P3",
-             "MathParse",
-             {{"ArgCount", intValue(2)},
-              {"MathStr", textValue("%1*%2*%2")},
-              {"ResultType", intValue(1)}}},
-            {"If_else_Above1W", "If_else", {{"Type", intValue(2)}, {"Op2", intValue(1)}}},
-            {"Hub_R3Warning", "Hub", {{"InCount", intValue(2)}, {"OutCount", intValue(1)}}},
-            {"If_else_R3Low", "If_else", {{"Type", intValue(1)}, {"Op2", realValue(0.8)}}},
-            {"If_else_Above05W", "If_else", {{"Type", intValue(2)}, {"Op2", realValue(0.5)}}},
-            {"DoData_Rating05", "DoData", {{"Data", textValue("0.5")}}},
-            {"Hub_Rating", "Hub", {{"InCount", intValue(6)}, {"OutCount", intValue(1)}}},
-            {"If_else_Above0125W", "If_else", {{"Type", intValue(2)}, {"Op2", realValue(0.125)}}},
-            {"MathParse_R3",
-             "MathParse",
-             {{"ArgCount", intValue(1)},
-              {"MathStr", textValue("1.25/%1 ")},
-              {"ResultType", intValue(1)}}},
-            {"DoData_Rating1", "DoData", {{"Data", textValue("1")}}},
-            {"DoData_Rating2", "DoData", {{"Data", textValue("2")}}},
-            {"DoData_Rating0125", "DoData", {{"Data", textValue("0.125")}}},
-            {"If_else_Above025W", "If_else", {{"Type", intValue(2)}, {"Op2", realValue(0.25)}}},
-            {"DoData_Rating3", "DoData", {{"Data", textValue("3")}}},
-            {"If_else_Above2W", "If_else", {{"Type", intValue(2)}, {"Op2", intValue(2)}}},
+            {"MathParse_P3", "MathParse",
+             number("ArgCount", 2) + text("MathStr", "%1*%2*%2") + number("ResultType", 1)},
+            {"If_else_Above1W", "If_else", number("Type", If_else::Greater) + number("Op2", 1)},
+            {"Hub_R3Warning", "Hub", number("InCount", 2) + number("OutCount", 1)},
+            {"If_else_R3Low", "If_else", number("Type", If_else::Less) + real("Op2", 0.8)},
+            {"If_else_Above05W", "If_else", number("Type", If_else::Greater) + real("Op2", 0.5)},
+            {"DoData_Rating05", "DoData", text("Data", "0.5")},
+            {"Hub_Rating", "Hub", number("InCount", 6) + number("OutCount", 1)},
+            {"If_else_Above0125W", "If_else",
+             number("Type", If_else::Greater) + real("Op2", 0.125)},
+            {"MathParse_R3", "MathParse",
+             number("ArgCount", 1) + text("MathStr", "1.25/%1 ") + number("ResultType", 1)},
+            {"DoData_Rating1", "DoData", text("Data", "1")},
+            {"DoData_Rating2", "DoData", text("Data", "2")},
+            {"DoData_Rating0125", "DoData", text("Data", "0.125")},
+            {"If_else_Above025W", "If_else", number("Type", If_else::Greater) + real("Op2", 0.25)},
+            {"DoData_Rating3", "DoData", text("Data", "3")},
+            {"If_else_Above2W", "If_else", number("Type", If_else::Greater) + number("Op2", 2)},
             {"GetData_P3Need", "GetData", {}},
-            {"If_else_Below0125W", "If_else", {{"Type", intValue(3)}, {"Op2", realValue(0.125)}}},
-            {"DoData_Rating025", "DoData", {{"Data", textValue("0.25")}}},
-            {"MathParse_P3Need",
-             "MathParse",
-             {{"ArgCount", intValue(1)},
-              {"MathStr", textValue("%1/0.7 ")},
-              {"ResultType", intValue(1)}}},
+            {"If_else_Below0125W", "If_else",
+             number("Type", If_else::LessOrEqual) + real("Op2", 0.125)},
+            {"DoData_Rating025", "DoData", text("Data", "0.25")},
+            {"MathParse_P3Need", "MathParse",
+             number("ArgCount", 1) + text("MathStr", "%1/0.7 ") + number("ResultType", 1)},
         },
         // Event links.
         {

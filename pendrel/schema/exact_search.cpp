@@ -1,36 +1,30 @@
 #include "exact_search.h"
 
+#include "kinds.h"
+#include "row_settings.h"
+
 namespace pendrel {
+
+using namespace tables;
 
 const Schema& exactSearch() {
     static const Schema share{
         // Elements, in the order of creation.
         {
-            {"Thread_Search",
-             "Thread",
-             {{"Delay", intValue(0)}, {"RunOnce", intValue(1)}, {"Restart", intValue(0)}}},
-            {"For_Search",
-             "For",
-             {{"Start", intValue(1)}, {"End", intValue(100000)}, {"Step", intValue(1)}}},
-            {"MathParse_UoutCandidate",
-             "MathParse",
-             {{"ArgCount", intValue(2)},
-              {"MathStr", textValue("%1  +  0.0000475*%2")},
-              {"ResultType", intValue(1)}}},
-            {"Counter_R2",
-             "Counter",
-             {{"Min", intValue(1)},
-              {"Max", intValue(100000)},
-              {"Step", intValue(1)},
-              {"Direction", intValue(0)}}},
-            {"Hub_SearchStep", "Hub", {{"InCount", intValue(1)}, {"OutCount", intValue(4)}}},
+            {"Thread_Search", "Thread",
+             number("Delay", 0) + number("RunOnce", 1) + number("Restart", 0)},
+            {"For_Search", "For", number("Start", 1) + number("End", 100000) + number("Step", 1)},
+            {"MathParse_UoutCandidate", "MathParse",
+             number("ArgCount", 2) + text("MathStr", "%1  +  0.0000475*%2") +
+                 number("ResultType", 1)},
+            {"Counter_R2", "Counter",
+             number("Min", 1) + number("Max", 100000) + number("Step", 1) +
+                 number("Direction", Counter::Up)},
+            {"Hub_SearchStep", "Hub", number("InCount", 1) + number("OutCount", 4)},
             {"GetData_R2Candidate", "GetData", {}},
-            {"MathParse_UrefPart",
-             "MathParse",
-             {{"ArgCount", intValue(2)},
-              {"MathStr", textValue("1.253*(1+%2/%1)")},
-              {"ResultType", intValue(1)}}},
-            {"If_else_Reached", "If_else", {{"Type", intValue(2)}}},
+            {"MathParse_UrefPart", "MathParse",
+             number("ArgCount", 2) + text("MathStr", "1.253*(1+%2/%1)") + number("ResultType", 1)},
+            {"If_else_Reached", "If_else", number("Type", If_else::Greater)},
         },
         // Event links.
         {

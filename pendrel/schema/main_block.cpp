@@ -1,5 +1,5 @@
 // The main block: the main window, the single-copy guard and the hub that ends the program.
-#include "settings.h"
+#include "row_settings.h"
 #include "shares.h"
 #include "version.h"
 
@@ -12,9 +12,9 @@ const Schema& mainBlock() {
         .elements =
             {
                 {std::string(kMainForm), "MainForm",
-                 at(330, 176, 364, 416) + colour(win::kButtonFace) +
+                 at(330, 176, 364, 416) + colour(kButtonFace) +
                      caption("Pendrel ver " PENDREL_VERSION) + text("Icon", "ICON0") +
-                     number("BorderStyle", 6)},
+                     number("BorderStyle", kNoCaption)},
                 {"Mutex_Single", "Mutex", text("Name", "Mutex1")},
                 {"Hub_Close", "Hub", number("InCount", 2) + number("OutCount", 1)},
             },

@@ -1,12 +1,15 @@
-// The three calculation shares built together with stand-ins of the window and platform elements
-// (same role and point names), real core kinds and real MathParse. Every expected text was worked
-// out apart from this code, from the formulas, with each intermediate result passed on as text of
-// 15 significant digits as MathParse does.
+// The whole network from the program's own tables, with stand-ins of the window and platform
+// kinds (same point and setting names), real core kinds and real MathParse. Every expected text was
+// worked out apart from this code, from the formulas, with each intermediate result passed on as
+// text of 15 significant digits as MathParse does.
 #include "current_regulator.h"
 #include "design_network.h"
 #include "exact_search.h"
 #include "kinds.h"
 #include "mathparse.h"
+#include "pendrel_test_support.h"
+#include "shares.h"
+#include "stand_in_kinds.h"
 
 #include <gtest/gtest.h>
 
@@ -17,229 +20,55 @@
 #include <functional>
 #endif
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace pendrel {
 namespace {
 
-// What the stand-ins showed, in order: "Label_R2Value=712", "box Warning!: R3 - Out of …".
-using Journal = std::vector<std::string>;
+using test::CheckBoxStandIn;
+using test::CountingMessage;
+using test::HandTimer;
+using test::HeldKeyboard;
+using test::Journal;
+using test::RecordingLabel;
+using test::StandIn;
+using test::SyncThread;
+using test::TextInput;
 
-// Edit, ComboBox: the text the user typed or picked.
-class TextInput : public Element {
-  public:
-    TextInput() {
-        addPoint(PointKind::DataOut, "Text");
-        declareSetting("Text", TData::fromText({}));
-    }
-    void applySetting(std::string_view name, const TData& value) override {
-        Element::applySetting(name, value);
-        text = value.toText();
-    }
-    void answer(std::uint16_t, TData& data) override { data = TData::fromText(text); }
-    std::string text;
-};
-
-class RecordingLabel : public Element {
-  public:
-    explicit RecordingLabel(Journal& journal) : journal_(journal) {
-        addPoint(PointKind::EventIn, "doText");
-        addPoint(PointKind::DataOut, "Text");
-        declareSetting("Caption", TData::fromText({}));
-    }
-    void applySetting(std::string_view name, const TData& value) override {
-        Element::applySetting(name, value);
-        caption = value.toText();
-    }
-    void work(std::uint16_t, TData& data) override {
-        caption = data.isNull() ? "Unknow data format" : data.toText();
-        captions.push_back(caption);
-        journal_.push_back(role() + "=" + caption);
-    }
-    void answer(std::uint16_t, TData& data) override { data = TData::fromText(caption); }
-    std::string caption;
-    std::vector<std::string> captions;
-
-  private:
-    Journal& journal_;
-};
-
-class Button : public Element {
-  public:
-    Button() { addPoint(PointKind::EventOut, "onClick"); }
-    void click() { fire(0, TData::null()); }
-};
-
-// ChildPanel_Exact seen from outside: Var1 is the check box state.
-class ExactPanel : public Element {
-  public:
-    ExactPanel() { addPoint(PointKind::DataOut, "Var1"); }
-    void answer(std::uint16_t, TData& data) override { data = TData::fromInt(ticked ? 1 : 0); }
-    bool ticked = false;
-};
-
-// A timer that ticks when the test says so.
-class HandTimer : public Element {
-  public:
-    HandTimer() {
-        addPoint(PointKind::EventIn, "doTimer");
-        addPoint(PointKind::EventOut, "onTimer");
-        addPoint(PointKind::EventOut, "onStop");
-        declareSetting("Interval", intValue(1000));
-        declareSetting("Enable", intValue(0));
-        declareSetting("AutoStop", intValue(0));
-    }
-    void configure(const BuildContext&) override { enabled = setting("Enable").toInt() != 0; }
-    void work(std::uint16_t, TData& data) override {
-        if (!(data.kind == Kind::Int && data.i == 0)) {
-            if (!enabled) ticks_ = 0;
-            enabled = true;
-        } else if (enabled) {
-            enabled = false;
-            fire(1, TData::null());
-        }
-    }
-    // Returns whether the timer was running.
-    bool tick() {
-        if (!enabled) return false;
-        const std::int32_t autoStop = setting("AutoStop").toInt();
-        const bool last = autoStop > 0 && ++ticks_ >= autoStop;
-        enabled = !last;
-        fire(0, TData::null());
-        if (last) fire(1, TData::null());
-        return true;
-    }
-    bool enabled = false;
-
-  private:
-    std::int32_t ticks_ = 0;
-};
-
-// Runs onExecute and onSync at once, on the caller's thread.
-class SyncThread : public Element {
-  public:
-    SyncThread() {
-        addPoint(PointKind::EventIn, "doStart");
-        addPoint(PointKind::EventIn, "doStop");
-        addPoint(PointKind::EventOut, "onExecute");
-        addPoint(PointKind::EventOut, "onSync");
-        declareSetting("Delay", intValue(0));
-        declareSetting("RunOnce", intValue(0));
-        declareSetting("Restart", intValue(0));
-    }
-    void work(std::uint16_t in, TData&) override {
-        if (in != 0) return;
-        ++starts;
-        fire(0, TData::null());
-        fire(1, TData::null());
-    }
-    int starts = 0;
-};
-
-// Records each box and answers OK (1).
-class CountingMessage : public Element {
-  public:
-    explicit CountingMessage(Journal& journal) : journal_(journal) {
-        addPoint(PointKind::EventIn, "doMessage");
-        addPoint(PointKind::EventOut, "onMessage");
-        addPoint(PointKind::DataIn, "Text");
-        addPoint(PointKind::DataIn, "Caption");
-        declareSetting("Buttons", intValue(0));
-        declareSetting("Icon", intValue(0));
-    }
-    void work(std::uint16_t, TData& data) override {
-        ++boxes;
-        journal_.push_back("box " + readText(1, data) + ": " + readText(0, data) + " buttons " +
-                           setting("Buttons").toText() + " icon " + setting("Icon").toText());
-        fire(0, TData::fromInt(1));
-    }
-    int boxes = 0;
-
-  private:
-    Journal& journal_;
-};
-
-// Answers 1 while the test holds down the key named by Key.
-class HeldKeyboard : public Element {
-  public:
-    HeldKeyboard() {
-        addPoint(PointKind::EventIn, "doKey");
-        addPoint(PointKind::EventOut, "onKey");
-        declareSetting("Key", intValue(0));
-    }
-    void work(std::uint16_t, TData&) override {
-        fire(0, TData::fromInt(setting("Key").toInt() == down ? 1 : 0));
-    }
-    std::int32_t down = -1;
-};
-
-// The window elements that the shares link to, as the window shows them at start-up.
-const Schema& windowStandIns() {
-    static const Schema share{
-        {
-            {"Edit_Uout", "Edit", {{"Text", textValue("1.25")}}},
-            {"ComboBox_R1", "ComboBox", {{"Text", textValue("240")}}},
-            {"Edit_Iload", "Edit", {{"Text", textValue("1.5")}}},
-            {"BitBtn_Calc", "BitBtn", {}},
-            {"ChildPanel_Exact", "ExactPanel", {}},
-            {"Label_R2Value", "Label", {{"Caption", textValue("0")}}},
-            {"Label_RloadValue", "Label", {{"Caption", textValue("0")}}},
-            {"Label_IminValue", "Label", {{"Caption", textValue("Label")}}},
-            {"Label_R3Value", "Label", {{"Caption", textValue("0")}}},
-            {"Label_P3Value", "Label", {{"Caption", textValue("0")}}},
-            {"Label_RatingValue", "Label", {}},
-        },
-        {},
-        {},
-        {},
-    };
-    return share;
-}
-
-struct CountingReporter : ParseErrorReporter {
-    int count = 0;
-    void parseError() override { ++count; }
-};
-
+// The whole network as the program builds it, every window and platform kind a stand-in.
 class Networks : public ::testing::Test {
   protected:
     void SetUp() override {
         registerCoreKinds(kinds);
         registerMathParse(kinds);
-        addWindowStandIns();
-        kinds.add("Timer", [] { return std::make_unique<HandTimer>(); });
-        kinds.add("Thread", [] { return std::make_unique<SyncThread>(); });
-        kinds.add("Message", [this] { return std::make_unique<CountingMessage>(journal); });
-        kinds.add("Keyboard", [] { return std::make_unique<HeldKeyboard>(); });
-        setParseErrorReporter(&parseErrors);
-        build({&designNetwork(), &currentRegulator(), &exactSearch()});
+        test::addStandIns(kinds, journal);
+        build();
     }
     void TearDown() override {
-        setParseErrorReporter(nullptr);
         EXPECT_EQ(parseErrors.count, 0) << "every formula of the network parses";
     }
 
-    void addWindowStandIns() {
-        kinds.add("Edit", [] { return std::make_unique<TextInput>(); });
-        kinds.add("ComboBox", [] { return std::make_unique<TextInput>(); });
-        kinds.add("Label", [this] { return std::make_unique<RecordingLabel>(journal); });
-        kinds.add("BitBtn", [] { return std::make_unique<Button>(); });
-        kinds.add("ExactPanel", [] { return std::make_unique<ExactPanel>(); });
-    }
-
-    void build(std::vector<const Schema*> shares, bool partial = false) {
-        shares.push_back(&windowStandIns());
-        schema = combine(shares);
-        net = Network::build(schema, kinds, {nullptr, partial, {}});
+    // All shares in the order of creation; with `only`, those shares alone and a partial build.
+    void build(std::vector<const Schema*> only = {}) {
+        const bool partial = !only.empty();
+        schema = partial ? combine(only) : combine(allShares(), creationOrder());
+        net = Network::build(schema, kinds, {.partial = partial, .reporter = &parseErrors});
     }
 
     void type(std::string_view role, std::string text) { net->get<TextInput>(role).text = text; }
-    void tickBox(bool ticked) { net->get<ExactPanel>("ChildPanel_Exact").ticked = ticked; }
-    void click() { net->get<Button>("BitBtn_Calc").click(); }
+    void tickBox(bool ticked) {
+        auto& panel = net->get<ChildPanel>("ChildPanel_Exact");
+        panel.content()->get<CheckBoxStandIn>("CheckBox_Exact").ticked = ticked;
+    }
+    void click(std::string_view button = "BitBtn_Calc") {
+        net->get<StandIn>(button).fireOut("onClick");
+    }
     bool tick(std::string_view timer) { return net->get<HandTimer>(timer).tick(); }
     RecordingLabel& label(std::string_view role) { return net->get<RecordingLabel>(role); }
     std::string shown(std::string_view role) { return label(role).caption; }
@@ -255,7 +84,7 @@ class Networks : public ::testing::Test {
     }
 
     KindRegistry kinds;
-    CountingReporter parseErrors;
+    test::CountingReporter parseErrors;
     Journal journal;
     Schema schema;
     std::unique_ptr<Network> net;
@@ -352,7 +181,8 @@ TEST_F(Networks, FailedSearchLeavesOneAndTheNextSearchStartsAtTwo) {
     // A direct calculation rewinds a counter left part-way, as by a search that it interrupts.
     for (int step = 0; step < 3; ++step) {
         TData none;
-        net->at("Counter_R2").work(Counter::doNext, none);
+        Element& counter = net->at("Counter_R2");
+        counter.work(*counter.findPoint(PointKind::EventIn, "doNext"), none);
     }
     calculate("5", "240", false);
     r2.clear();
@@ -455,12 +285,117 @@ TEST_F(Networks, SecondCalculationWithinTheIntervalGivesOneTick) {
 }
 
 TEST_F(Networks, DesignShareWorksWithoutTheOtherTwo) {
-    build({&designNetwork()}, true);
+    build({&designNetwork(), &controls()});
     type("Edit_Uout", "5");
     click();
     EXPECT_TRUE(tick("Timer_Limits"));
     EXPECT_EQ(journal, (Journal{"Label_R2Value=712", "Label_RloadValue=1053",
                                 "Label_IminValue=4.74833808167141"}));
+}
+
+// Calculate pressed right after start-up works on the start values of the controls' table.
+TEST_F(Networks, StartValuesComeFromTheControlsTable) {
+    click();
+    EXPECT_EQ(shown("Label_R2Value"), "0");
+    EXPECT_EQ(shown("Label_R3Value"), "0.833333333333333");
+    EXPECT_TRUE(tick("Timer_Limits"));
+    EXPECT_EQ(shown("Label_RloadValue"), "261");
+    EXPECT_EQ(shown("Label_IminValue"), "4.78927203065134");
+}
+
+// The direct calculation's intermediate results stay readable: R2 = Ratio × R1 with the ratio
+// passed on as text of 15 significant digits (8.19408 × 1000, not 8.194080…).
+TEST_F(Networks, RatioIsStoredAsTheR2FormulaReadsIt) {
+    calculate("12", "1000", false);
+    EXPECT_EQ(shown("Label_R2Value"), "8194");
+    Element& ratio = net->at("MathParse_Ratio");
+    TData stored;
+    ratio.answer(*ratio.findPoint(PointKind::DataOut, "Result"), stored);
+    EXPECT_EQ(stored.toText(), "8.19408");
+}
+
+// The window's first showing opens the Design page; every click on BitBtn_About turns the page
+// over and names the page that the next click brings up.
+TEST_F(Networks, PageSwitchTurnsOverOnEveryClick) {
+    auto& form = net->get<StandIn>(kMainForm);
+    form.fireOut("onFirstShow");
+    form.fireOut("onShow");
+    click("BitBtn_About");
+    click("BitBtn_About");
+    auto& about = *net->get<ChildGroupBox>("ChildGroupBox_About").content();
+    EXPECT_EQ(about.get<StandIn>("GroupBox_About").received("doVisible"),
+              (std::vector<TData>{TData::fromInt(0), TData::fromInt(1), TData::fromInt(0)}));
+    EXPECT_EQ(net->get<StandIn>("BitBtn_About").received("doCaption"),
+              (std::vector<TData>{TData::fromText("About"), TData::fromText("Design"),
+                                  TData::fromText("About")}));
+    auto& design = *net->get<ChildGroupBox>("ChildGroupBox_Design").content();
+    EXPECT_EQ(design.get<StandIn>("Image_Schematic").received("doLoad").size(), 1u);
+}
+
+// A copy of a schema with one role or point of one link row mistyped, and the mistyped name.
+struct Mistyped {
+    Schema schema;
+    std::string named, other; // the mistyped name, a role at the row's other end
+    std::vector<std::shared_ptr<const Schema>> contents; // changed contents that `schema` uses
+};
+
+// Every such copy of `good`, the rows of the containers' contents included.
+std::vector<Mistyped> mistypings(const Schema& good) {
+    std::vector<Mistyped> all;
+    auto add = [&](auto change) {
+        Mistyped m{good, {}, {}, {}};
+        std::tie(m.named, m.other) = change(m.schema);
+        all.push_back(std::move(m));
+    };
+    for (std::size_t n = 0; n < good.events.size(); ++n) {
+        add([n](Schema& s) { return std::pair(s.events[n].to += "x", s.events[n].from); });
+        add([n](Schema& s) { return std::pair(s.events[n].fromPoint += "x", s.events[n].to); });
+    }
+    for (std::size_t n = 0; n < good.data.size(); ++n) {
+        add([n](Schema& s) { return std::pair(s.data[n].answerer += "x", s.data[n].reader); });
+        add([n](Schema& s) { return std::pair(s.data[n].readerPoint += "x", s.data[n].answerer); });
+    }
+    for (std::size_t n = 0; n < good.elements.size(); ++n) {
+        if (!good.elements[n].content) continue;
+        for (Mistyped& inner : mistypings(*good.elements[n].content)) {
+            Mistyped m{good, inner.named, inner.other, std::move(inner.contents)};
+            auto content = std::make_shared<const Schema>(std::move(inner.schema));
+            m.schema.elements[n].content = content.get();
+            m.contents.push_back(content);
+            all.push_back(std::move(m));
+        }
+    }
+    return all;
+}
+
+// Each share's rows, mistyped one at a time: the build fails and says which row.
+TEST(Shares, AMistypedRoleOrPointFailsTheBuildNamingTheRow) {
+    KindRegistry kinds;
+    registerCoreKinds(kinds);
+    registerMathParse(kinds);
+    test::Journal journal;
+    test::addStandIns(kinds, journal);
+    const Schema good = combine(allShares(), creationOrder());
+    ASSERT_NO_THROW(Network::build(good, kinds));
+
+    for (const Mistyped& bad : mistypings(good)) {
+        SCOPED_TRACE(bad.named);
+        try {
+            Network::build(bad.schema, kinds);
+            ADD_FAILURE() << "built without a fault";
+        } catch (const SchemaError& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find(bad.named), std::string::npos) << what;
+            EXPECT_NE(what.find(bad.other), std::string::npos) << what;
+        }
+    }
+    // An order entry without its row, a row missing from the order.
+    std::vector<std::string_view> order(creationOrder().begin(), creationOrder().end());
+    order.push_back("Hub_Nowhere");
+    EXPECT_THROW(combine(allShares(), order), SchemaError);
+    order.pop_back();
+    order.erase(order.begin() + 5);
+    EXPECT_THROW(combine(allShares(), order), SchemaError);
 }
 
 #ifdef PENDREL_NETWORKS_REAL_KINDS
@@ -477,12 +412,39 @@ bool pumpUntil(const std::function<bool()>& done) {
     return true;
 }
 
+// The stand-ins have the points of the kinds they stand in for.
+TEST(StandIns, HaveThePointsOfTheRealKinds) {
+    KindRegistry real, standIns;
+    registerWindowKinds(real);
+    Journal journal;
+    test::addStandIns(standIns, journal);
+    auto names = [](const Element& e, PointKind kind) {
+        std::vector<std::string> all;
+        for (std::uint16_t n = 0; n < e.pointCount(kind); ++n)
+            all.push_back(e.pointName(kind, n));
+        std::sort(all.begin(), all.end());
+        return all;
+    };
+    for (const char* kind : {"MainForm", "Label", "Edit", "ComboBox", "BitBtn", "Button",
+                             "CheckBox", "Panel", "GroupBox", "Image", "Timer", "Thread", "Mutex",
+                             "Message", "Keyboard", "MoveWindow", "SizeWindow", "WinTools"}) {
+        SCOPED_TRACE(kind);
+        const auto a = real.create(kind);
+        const auto b = standIns.create(kind);
+        for (PointKind k :
+             {PointKind::EventIn, PointKind::EventOut, PointKind::DataIn, PointKind::DataOut})
+            EXPECT_EQ(names(*a, k), names(*b, k));
+    }
+}
+
 // The window layer's own timers, worker thread, message box and key state in place of the
 // stand-ins; this thread is the GUI thread.
 TEST_F(Networks, RealTimersAndWorkerThread) {
-    registerWindowKinds(kinds);
-    addWindowStandIns();
-    build({&designNetwork(), &currentRegulator(), &exactSearch()});
+    kinds.add("Timer", [] { return std::make_unique<Timer>(); });
+    kinds.add("Thread", [] { return std::make_unique<Thread>(); });
+    kinds.add("Message", [] { return std::make_unique<Message>(); });
+    kinds.add("Keyboard", [] { return std::make_unique<Keyboard>(); });
+    build();
     auto shows = [this](std::string_view role, std::string text) {
         return pumpUntil([&] { return shown(role) == text; });
     };

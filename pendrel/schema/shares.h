@@ -15,11 +15,11 @@ inline constexpr std::string_view kMainForm = "MainForm";
 
 // The main window, the single-copy guard and the close hub (main_block.cpp).
 const Schema& mainBlock();
-// The right-hand column: inputs, buttons, the exact-search check box, labels (ui/controls.cpp).
+// The right-hand column: inputs, buttons, the exact-search check box, labels (controls.cpp).
 const Schema& controls();
-// The About and Design pages and the switch between them (ui/pages.cpp).
+// The About and Design pages and the switch between them (pages.cpp).
 const Schema& pages();
-// The title bar: drag, roll up and on top, minimise, close (ui/title.cpp).
+// The title bar: drag, roll up and on top, minimise, close (title.cpp).
 const Schema& titleBar();
 
 // Every share in this build.

@@ -1,13 +1,14 @@
-// The exact search of pendrel.exe timed through its window, as a user runs it: R1 the empty
-// entry and Uout "10", so no candidate succeeds and the worker runs all 100000 steps. Each run
-// starts the program next to this one, ticks the check box, clicks Calculate and times the click
-// until R2 shows the wrapped counter "1" (the last step); meanwhile it reads the R2 label and
-// checks that the main window answers.
+// The exact search of pendrel.exe (or a variant of it) timed through its window, as a user runs
+// it: R1 the empty entry and Uout "10", so no candidate succeeds and the worker runs all 100000
+// steps. Each run starts the program next to this one, ticks the check box, clicks Calculate and
+// times the click until R2 shows the wrapped counter "1" (the last step); meanwhile it reads the R2
+// label and checks that the main window answers.
 //
-//   search_bench [runs] [until]
+//   search_bench [program] [runs] [until]
 //
+// `program` is a program file beside this one: pendrel.exe (the default) or pendrel_each.exe.
 // With `until` (a candidate between 2 and 100000) a run ends once R2 shows that candidate or a
-// later one, and the time of the whole search is extrapolated from it (for the slow build).
+// later one, and the time of the whole search is extrapolated from it (for the slow variant).
 // Prints one line per run and the median. Not a test: it asserts nothing about the time.
 #include <windows.h>
 
@@ -49,8 +50,8 @@ struct Run {
     int lastCandidate = 0;
 };
 
-std::optional<Run> runOnce(int until) {
-    ui::App app(ui::programPath(L"pendrel.exe"));
+std::optional<Run> runOnce(const std::wstring& program, int until) {
+    ui::App app(ui::programPath(program));
     HWND main = app.waitMainWindow();
     if (!main) return std::nullopt;
     HWND uout = ui::findChild(main, L"Edit", L"1.25");
@@ -113,12 +114,13 @@ std::optional<Run> runOnce(int until) {
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    const int runs = argc > 1 ? std::max(1, _wtoi(argv[1])) : 5;
-    const int until = argc > 2 ? std::clamp(_wtoi(argv[2]), 0, kSteps) : 0;
+    const std::wstring program = argc > 1 ? argv[1] : L"pendrel.exe";
+    const int runs = argc > 2 ? std::max(1, _wtoi(argv[2])) : 5;
+    const int until = argc > 3 ? std::clamp(_wtoi(argv[3]), 0, kSteps) : 0;
     std::vector<double> times;
     bool answered = true;
     for (int i = 1; i <= runs; ++i) {
-        std::optional<Run> run = runOnce(until);
+        std::optional<Run> run = runOnce(program, until);
         if (!run) return 1;
         times.push_back(run->ms);
         answered = answered && run->worstAnswer <= kAnswerLimitMs;

@@ -2,7 +2,6 @@
 
 #include "tdata.h"
 
-#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -13,8 +12,6 @@
 namespace pendrel {
 
 namespace {
-
-std::atomic<ParseErrorReporter*> reporter{nullptr};
 
 constexpr char endMark = '\x01';
 constexpr double pi = 3.141592653589793;
@@ -102,9 +99,10 @@ double apply(Function f, double x) {
 // One evaluation over a working text that ends with the end mark. Names are lower-cased and
 // decimal commas turned into points in place.
 struct Parser {
-    explicit Parser(char* workingText) : text(workingText) {}
+    Parser(char* workingText, ParseErrorReporter* errors) : text(workingText), reporter(errors) {}
 
     char* text;
+    ParseErrorReporter* reporter;
     std::size_t pos = 0;
     Token token = Token::End;
     std::string_view tokenText;
@@ -113,7 +111,7 @@ struct Parser {
     bool failed = false; // a domain error or too deep nesting: the evaluation is over
 
     void report() {
-        if (auto* r = reporter.load(std::memory_order_acquire)) r->parseError();
+        if (reporter) reporter->parseError();
     }
 
     // Ends the evaluation with one message; every later token is the end token.
@@ -329,10 +327,6 @@ void substitute(std::string& text, std::string& scratch, std::span<const double>
 
 } // namespace
 
-void setParseErrorReporter(ParseErrorReporter* r) {
-    reporter.store(r, std::memory_order_release);
-}
-
 double Evaluator::calculate(std::string_view formula, std::span<const double> values) {
     // The buffers are taken out while in use: an evaluation started while this one waits in a
     // parse-error box (its modal loop runs timers) works on buffers of its own.
@@ -341,7 +335,7 @@ double Evaluator::calculate(std::string_view formula, std::span<const double> va
     substitute(text, scratch, values);
     if (text.size() > maxFormulaLength) text.resize(maxFormulaLength);
     text.push_back(endMark);
-    Parser parser(text.data());
+    Parser parser(text.data(), reporter_);
     parser.next();
     const Value r = parser.sum();
     work_ = std::move(text);

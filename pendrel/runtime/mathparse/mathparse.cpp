@@ -8,9 +8,6 @@ MathParse::MathParse() {
     declareSetting("MathStr", TData::fromText({}));
     declareSetting("ArgCount", intValue(0));
     declareSetting("ResultType", intValue(0));
-    addPoint(PointKind::EventIn, "doCalc");
-    addPoint(PointKind::EventOut, "onResult");
-    addPoint(PointKind::DataOut, "Result");
 }
 
 void MathParse::applySetting(std::string_view name, const TData& value) {
@@ -28,11 +25,15 @@ void MathParse::applySetting(std::string_view name, const TData& value) {
     }
 }
 
+void MathParse::configure(const BuildContext& context) {
+    evaluator_ = Evaluator(context.reporter);
+}
+
 void MathParse::work(std::uint16_t, TData& data) {
     for (std::size_t k = 0; k < inputs_.size(); ++k)
         inputs_[k] = readReal(static_cast<std::uint16_t>(k), data);
-    result_ = evaluator_.calculate(formula_, inputs_);
-    fire(onResult, result());
+    stored_ = evaluator_.calculate(formula_, inputs_);
+    fire(onResult_, result());
 }
 
 void MathParse::answer(std::uint16_t, TData& data) {
@@ -40,7 +41,7 @@ void MathParse::answer(std::uint16_t, TData& data) {
 }
 
 TData MathParse::result() const {
-    return integerResult_ ? TData::fromInt(roundHalfEven32(result_)) : TData::fromReal(result_);
+    return integerResult_ ? TData::fromInt(roundHalfEven32(stored_)) : TData::fromReal(stored_);
 }
 
 void registerMathParse(KindRegistry& kinds) {

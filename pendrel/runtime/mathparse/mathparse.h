@@ -14,25 +14,25 @@ namespace pendrel {
 // results leave as 32-bit integers, rounded halves to even; otherwise as reals).
 // doCalc reads X1 … Xn as reals (the first unlinked input takes the incoming value), evaluates,
 // stores the result (0 after a failure) and fires onResult once. Result reads the stored result
-// (0 before the first doCalc).
+// (0 before the first doCalc). Parse errors go to the build's reporter.
 class MathParse : public Element {
   public:
-    enum : std::uint16_t { doCalc = 0 };
-    enum : std::uint16_t { onResult = 0 };
-    enum : std::uint16_t { Result = 0 };
-
     MathParse();
     void applySetting(std::string_view name, const TData& value) override;
+    void configure(const BuildContext& context) override;
     void work(std::uint16_t in, TData& data) override;
     void answer(std::uint16_t out, TData& data) override;
 
   private:
     TData result() const;
 
+    const std::uint16_t doCalc_ = addPoint(PointKind::EventIn, "doCalc");
+    const std::uint16_t onResult_ = addPoint(PointKind::EventOut, "onResult");
+    const std::uint16_t result_ = addPoint(PointKind::DataOut, "Result");
     std::string formula_;
     bool integerResult_ = true;
     std::vector<double> inputs_;
-    double result_ = 0;
+    double stored_ = 0;
     Evaluator evaluator_;
 };
 

@@ -1,6 +1,7 @@
 #include "control.h"
 
 #include <algorithm>
+#include <mutex>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -13,30 +14,17 @@ namespace pendrel::win {
 
 namespace {
 
+// The tables write colours and font styles as portable integers: these are Win32's.
+static_assert(look::kColorBtnFace == COLOR_BTNFACE && look::kColorWindow == COLOR_WINDOW);
+static_assert(static_cast<COLORREF>(look::rgb(0x12, 0x34, 0x56)) == RGB(0x12, 0x34, 0x56));
+
 const wchar_t kTooltipProp[] = L"PendrelTooltip";
-
-#ifdef PENDREL_MARSHAL_EACH_ACCESS
-constexpr bool kMarshalEachAccess = true;
-#else
-constexpr bool kMarshalEachAccess = false;
-#endif
-
-// The controls written from another thread whose windows do not show their models yet, and
-// whether the GUI thread has been asked to apply them. Never destroyed: a worker may still write
-// while the process ends.
-struct Pending {
-    std::vector<Control*> controls;
-    bool requested = false;
-};
-Pending& pending() {
-    static Pending* const p = new Pending;
-    return *p;
-}
 
 // Each window made by this layer: its control object (null once that is gone) and the window
 // procedure that Control::windowProc stands in front of. A table of the process's own, not window
 // properties or the common controls' subclass chain: under Wine every property access is a server
-// call, and that chain makes one for each message the window gets. Never destroyed, like pending().
+// call, and that chain makes one for each message the window gets. Never destroyed: a window may
+// still get a message while the process ends.
 struct Subclass {
     Control* control = nullptr;
     WNDPROC original = DefWindowProcW;
@@ -85,14 +73,14 @@ COLORREF resolveColour(std::int32_t colour) {
     return bits & 0xFFFFFF;
 }
 
-HFONT createFont(const FontSpec& desc) {
+HFONT createFont(const FontDesc& desc) {
     LOGFONTW lf{};
     // Positive: the character cell height; negative: the character height.
     lf.lfHeight = desc.characterHeight > 0 ? -desc.characterHeight : desc.size + 6;
-    lf.lfWeight = (desc.style & kBold) ? FW_BOLD : FW_NORMAL;
-    lf.lfItalic = (desc.style & kItalic) ? TRUE : FALSE;
-    lf.lfUnderline = (desc.style & kUnderline) ? TRUE : FALSE;
-    lf.lfStrikeOut = (desc.style & kStrikeOut) ? TRUE : FALSE;
+    lf.lfWeight = (desc.style & look::kBold) ? FW_BOLD : FW_NORMAL;
+    lf.lfItalic = (desc.style & look::kItalic) ? TRUE : FALSE;
+    lf.lfUnderline = (desc.style & look::kUnderline) ? TRUE : FALSE;
+    lf.lfStrikeOut = (desc.style & look::kStrikeOut) ? TRUE : FALSE;
     // The texts are Windows-1251: ask for a face that has the Cyrillic letters.
     lf.lfCharSet = RUSSIAN_CHARSET;
     lf.lfOutPrecision = OUT_DEFAULT_PRECIS;
@@ -104,10 +92,6 @@ HFONT createFont(const FontSpec& desc) {
 }
 
 Control::~Control() {
-    {
-        std::lock_guard lock(modelMutex());
-        std::erase(pending().controls, this);
-    }
     if (hwnd_) {
         {
             // From here on the window's messages go straight to its original procedure.
@@ -131,10 +115,9 @@ HWND Control::create(const wchar_t* className, DWORD style, DWORD exStyle, const
     if (args.visible) style |= WS_VISIBLE;
     auto menu = args.parent ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextId++)) : nullptr;
     font_ = createFont(args.font);
-    takeText(args.text);
     // Sized and titled at creation: a window that is moved or retitled afterwards costs a round
     // of messages (and under Wine a server call) each time.
-    const SIZE size = args.fitText ? textSize() : SIZE{args.width, args.height};
+    const SIZE size = args.fitText ? textSize(args.text) : SIZE{args.width, args.height};
     hwnd_ =
         CreateWindowExW(exStyle, className, args.text.c_str(), style, args.left, args.top, size.cx,
                         size.cy, args.parent, menu, GetModuleHandleW(nullptr), nullptr);
@@ -182,101 +165,13 @@ void Control::relayToTooltip(UINT msg, WPARAM wp, LPARAM lp) const {
     }
 }
 
-SIZE Control::textSize() const {
-    const std::wstring caption = text();
+SIZE Control::textSize(const std::wstring& text) const {
     HDC dc = measuringDc();
     HGDIOBJ old = SelectObject(dc, font_);
     RECT r{};
-    DrawTextW(dc, caption.c_str(), -1, &r, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    DrawTextW(dc, text.c_str(), -1, &r, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
     SelectObject(dc, old);
     return {r.right, r.bottom};
-}
-
-std::mutex& Control::modelMutex() {
-    static std::mutex* const m = new std::mutex; // never destroyed, like pending()
-    return *m;
-}
-
-void Control::access(const std::function<void()>& f) {
-    if (kMarshalEachAccess)
-        GuiThread::run(f);
-    else
-        f();
-}
-
-std::wstring Control::text() const {
-    std::wstring s;
-    access([&] {
-        std::lock_guard lock(modelMutex());
-        s = text_;
-    });
-    return s;
-}
-
-void Control::setText(const std::wstring& text) {
-    if (kMarshalEachAccess && !GuiThread::isCurrent())
-        return GuiThread::run([&] { setText(text); });
-    const bool gui = GuiThread::isCurrent();
-    {
-        std::lock_guard lock(modelMutex());
-        text_ = text;
-        if (!gui) {
-            Pending& p = pending();
-            if (std::find(p.controls.begin(), p.controls.end(), this) == p.controls.end())
-                p.controls.push_back(this);
-            if (!std::exchange(p.requested, true)) GuiThread::requestRefresh();
-        }
-    }
-    if (gui) applyModel();
-}
-
-void Control::takeText(std::wstring text) {
-    std::lock_guard lock(modelMutex());
-    text_ = std::move(text);
-}
-
-std::wstring Control::windowText() const {
-    std::wstring s(static_cast<size_t>(GetWindowTextLengthW(hwnd_)) + 1, L'\0');
-    s.resize(static_cast<size_t>(GetWindowTextW(hwnd_, s.data(), static_cast<int>(s.size()))));
-    return s;
-}
-
-void Control::applyModel() {
-    SetWindowTextW(hwnd_, text().c_str());
-    onContentChanged();
-}
-
-bool Control::applyPendingModels() {
-    std::vector<Control*> due;
-    {
-        std::lock_guard lock(modelMutex());
-        due.swap(pending().controls);
-        if (due.empty()) {
-            pending().requested = false;
-            return false;
-        }
-    }
-    for (Control* c : due)
-        c->applyModel();
-    return true;
-}
-
-void Control::setFont(const FontSpec& desc) {
-    GuiThread::run([&] {
-        HFONT old = std::exchange(font_, createFont(desc));
-        textColour_ = resolveColour(desc.colour);
-        SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
-        if (old) DeleteObject(old);
-        onContentChanged();
-    });
-}
-
-void Control::setColour(std::int32_t colour) {
-    GuiThread::run([&] {
-        colour_ = resolveColour(colour);
-        if (brush_) DeleteObject(std::exchange(brush_, nullptr));
-        InvalidateRect(hwnd_, nullptr, TRUE);
-    });
 }
 
 void Control::setVisible(bool visible) {
@@ -382,6 +277,12 @@ void moveFocus(HWND root, bool forward) {
     else
         next = (static_cast<size_t>(it - stops.begin()) + (forward ? 1 : n - 1)) % n;
     SetFocus(stops[next].second);
+}
+
+std::wstring windowText(HWND hwnd) {
+    std::wstring s(static_cast<size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+    s.resize(static_cast<size_t>(GetWindowTextW(hwnd, s.data(), static_cast<int>(s.size()))));
+    return s;
 }
 
 std::int32_t handleToInt(HWND hwnd) {

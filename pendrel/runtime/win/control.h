@@ -1,41 +1,35 @@
 // The window part shared by every window element: one creation path, one subclass procedure,
 // the notifications a parent reflects to its child, fonts, colours, hints and tab positions.
+// What a control shows lives apart from its window, in its model (control_model.h).
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <mutex>
 #include <string>
 
 #include <windows.h>
 
+#include "../window_settings.h"
+
 namespace pendrel::win {
 
-// A colour setting: a system colour index with the high bit set, otherwise an RGB value.
-constexpr std::int32_t systemColour(int index) {
-    return static_cast<std::int32_t>(0x80000000u | static_cast<unsigned>(index));
-}
-constexpr std::int32_t kButtonFace = systemColour(COLOR_BTNFACE);
-constexpr std::int32_t kWindowColour = systemColour(COLOR_WINDOW);
+// The colour of a colour setting (look::systemColour or look::rgb).
 COLORREF resolveColour(std::int32_t colour);
 
-enum FontStyle { kBold = 1, kItalic = 2, kUnderline = 4, kStrikeOut = 8 };
-
-struct FontSpec {
+struct FontDesc {
     std::wstring name = L"MS Sans Serif";
     int size = 8;            // character cell height: size + 6 pixels
-    int style = 0;           // FontStyle bits
+    int style = 0;           // look::FontStyle bits
     std::int32_t colour = 0; // text colour
     int characterHeight = 0; // > 0: this character height in pixels instead of the size
 };
-HFONT createFont(const FontSpec& desc);
+HFONT createFont(const FontDesc& desc);
 
 struct CreateArgs {
     HWND parent = nullptr;
     int left = 0, top = 0, width = 0, height = 0;
     std::wstring text;
-    FontSpec font;
-    std::int32_t colour = kButtonFace;
+    FontDesc font;
+    std::int32_t colour = look::kButtonFace;
     std::wstring hint;   // tooltip text; empty: no tooltip
     int tabPosition = 0; // n > 0: place n in the window's tab sequence
     bool visible = true;
@@ -54,21 +48,7 @@ class Control {
     // The control object behind a window made by this layer, or null.
     static Control* from(HWND hwnd);
 
-    // The control's model: the text it shows (a list: its selected entry), read and written
-    // from any thread. A write on the GUI thread goes to the window at once; a write from another
-    // thread only marks the control, and the GUI thread brings the window up to date soon after
-    // (applyPendingModels, at most one request pending), so a worker never waits for a window.
-    // Built with PENDREL_MARSHAL_EACH_ACCESS, every model access from another thread is carried
-    // out by the GUI thread instead, one by one (GuiThread::run).
-    std::wstring text() const;
-    void setText(const std::wstring& text);
-    // GUI thread: shows the current model of every control written from another thread since
-    // the last call; false when there was none.
-    static bool applyPendingModels();
-
-    // Changes of the window, carried out on the GUI thread (GuiThread::run).
-    void setFont(const FontSpec& desc);
-    void setColour(std::int32_t colour);
+    // Shows or hides the window, on the GUI thread (GuiThread::run).
     void setVisible(bool visible);
 
     // Hands a notification that arrived at a parent to the child control it concerns.
@@ -88,25 +68,14 @@ class Control {
     virtual void onCommand(WORD /*code*/) {}
     virtual HBRUSH onCtlColor(HDC dc);
     virtual void onDrawItem(const DRAWITEMSTRUCT& /*item*/) {}
-    // Called after the font or the text changed (automatic sizes).
+    // Called at creation and after the text changed (automatic sizes).
     virtual void onContentChanged() {}
     // Called when the parent's client area got a new size (docking).
     virtual void onParentResized(int /*clientWidth*/) {}
 
-    // The lock of every control's model; the models of derived kinds use it too.
-    static std::mutex& modelMutex();
-    // Runs f, an access to a model: directly, or by the GUI thread when each access is
-    // marshalled.
-    static void access(const std::function<void()>& f);
-    // GUI thread: the window changed what it shows by itself (typing, a selection): the model
-    // takes `text`.
-    void takeText(std::wstring text);
-    // GUI thread: the window's own text.
-    std::wstring windowText() const;
-
     HFONT font() const { return font_; }
-    // The size of the text (the model) on one line in the window's font.
-    SIZE textSize() const;
+    // The size of `text` on one line in the window's font.
+    SIZE textSize(const std::wstring& text) const;
     HBRUSH brush();
     COLORREF colour() const { return colour_; }
     COLORREF textColour() const { return textColour_; }
@@ -117,7 +86,6 @@ class Control {
     void addHint(const std::wstring& hint);
     // Hands the tooltip the mouse messages it needs over this control (a control with a hint).
     void relayToTooltip(UINT msg, WPARAM wp, LPARAM lp) const;
-    void applyModel();
 
     HWND hwnd_ = nullptr;
     WNDPROC original_ = nullptr; // the window's own procedure
@@ -127,8 +95,10 @@ class Control {
     COLORREF colour_ = 0;
     COLORREF textColour_ = 0;
     int tabPosition_ = 0;
-    std::wstring text_; // the model, under modelMutex()
 };
+
+// The whole text of the window (its length first: no cut).
+std::wstring windowText(HWND hwnd);
 
 // Moves the focus to the next (or previous) control of root's tab sequence: the visible,
 // enabled controls with a tab position n > 0, inside containers too, in increasing n.

@@ -1,7 +1,7 @@
 #include "guithread.h"
 
 #include "../gate.h"
-#include "control.h"
+#include "control_model.h"
 #include "messages.h"
 
 namespace pendrel::win {
@@ -41,12 +41,12 @@ LRESULT CALLBACK sinkProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         (*reinterpret_cast<const std::function<void()>*>(lp))();
         return 0;
     case WM_GUI_REFRESH:
-        Control::applyPendingModels();
+        ControlModel::applyPending();
         SetTimer(hwnd, kRefreshTimer, kRefreshMs, nullptr);
         return 0;
     case WM_TIMER:
         if (wp != kRefreshTimer) break;
-        if (!Control::applyPendingModels()) KillTimer(hwnd, kRefreshTimer);
+        if (!ControlModel::applyPending()) KillTimer(hwnd, kRefreshTimer);
         return 0;
     }
     return DefWindowProcW(hwnd, msg, wp, lp);

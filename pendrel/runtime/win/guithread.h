@@ -27,7 +27,7 @@ class GuiThread {
     // the messages the worker sends it, so the two cannot block each other.
     static void event(const std::function<void()>& f);
     // Asks the GUI thread to bring the controls' windows up to date with their models
-    // (Control::applyPendingModels) soon; from any thread.
+    // (ControlModel::applyPending) soon; from any thread.
     static void requestRefresh();
 };
 

@@ -1,5 +1,6 @@
 #include "platform_kinds.h"
 
+#include <iterator>
 #include <utility>
 
 #include "../codepage.h"
@@ -14,9 +15,6 @@ namespace pendrel {
 // Timer
 
 Timer::Timer() {
-    addPoint(PointKind::EventIn, "doTimer");
-    addPoint(PointKind::EventOut, "onTimer");
-    addPoint(PointKind::EventOut, "onStop");
     declareSetting("Interval", TData::fromInt(1000));
     declareSetting("Enable", TData::fromInt(0));
     declareSetting("AutoStop", TData::fromInt(0));
@@ -27,12 +25,14 @@ Timer::~Timer() {
 }
 
 void Timer::configure(const BuildContext&) {
+    interval_ = static_cast<UINT>(setting("Interval").toInt());
+    autoStop_ = setting("AutoStop").toInt();
     win::GuiThread::start();
     if (setting("Enable").toInt()) start();
 }
 
 void Timer::work(std::uint16_t in, TData& data) {
-    if (in != doTimer) return;
+    if (in != doTimer_) return;
     bool stopped = false;
     win::GuiThread::run([&] {
         if (notIntZero(data))
@@ -40,15 +40,14 @@ void Timer::work(std::uint16_t in, TData& data) {
         else
             stopped = stop();
     });
-    if (stopped) fire(onStop, TData::null());
+    if (stopped) fire(onStop_, TData::null());
 }
 
 void Timer::start() {
     if (enabled_) return;
     enabled_ = true;
     ticks_ = 0;
-    SetTimer(win::GuiThread::window(), reinterpret_cast<UINT_PTR>(this),
-             static_cast<UINT>(setting("Interval").toInt()), &Timer::tick);
+    SetTimer(win::GuiThread::window(), reinterpret_cast<UINT_PTR>(this), interval_, &Timer::tick);
 }
 
 bool Timer::stop() {
@@ -61,12 +60,11 @@ bool Timer::stop() {
 void CALLBACK Timer::tick(HWND, UINT, UINT_PTR id, DWORD) {
     auto* timer = reinterpret_cast<Timer*>(id);
     if (!timer->enabled_) return;
-    int autoStop = timer->setting("AutoStop").toInt();
-    bool last = autoStop > 0 && ++timer->ticks_ >= autoStop;
+    bool last = timer->autoStop_ > 0 && ++timer->ticks_ >= timer->autoStop_;
     if (last) timer->stop();
     win::GuiThread::event([&] {
-        timer->fire(onTimer, TData::null());
-        if (last) timer->fire(onStop, TData::null());
+        timer->fire(timer->onTimer_, TData::null());
+        if (last) timer->fire(timer->onStop_, TData::null());
     });
 }
 
@@ -80,10 +78,6 @@ struct WorkerStart {
 } // namespace
 
 Thread::Thread() {
-    addPoint(PointKind::EventIn, "doStart");
-    addPoint(PointKind::EventIn, "doStop");
-    addPoint(PointKind::EventOut, "onExecute");
-    addPoint(PointKind::EventOut, "onSync");
     declareSetting("Delay", TData::fromInt(0));
     declareSetting("RunOnce", TData::fromInt(0));
     declareSetting("Restart", TData::fromInt(0));
@@ -94,15 +88,18 @@ Thread::~Thread() {
 }
 
 void Thread::configure(const BuildContext&) {
+    delay_ = static_cast<DWORD>(setting("Delay").toInt());
+    runOnce_ = setting("RunOnce").toInt() != 0;
+    restart_ = setting("Restart").toInt() != 0;
     win::GuiThread::start();
 }
 
 void Thread::work(std::uint16_t in, TData&) {
-    if (in == doStop) {
+    if (in == doStop_) {
         stop_ = true;
         return;
     }
-    if (in != doStart || (running() && !setting("Restart").toInt())) return;
+    if (in != doStart_ || (running() && !restart_)) return;
     if (handle_) CloseHandle(std::exchange(handle_, nullptr));
     stop_ = false;
     current_ = ++generations_;
@@ -125,101 +122,96 @@ DWORD WINAPI Thread::entry(LPVOID param) {
 
 void Thread::runWorker(std::uint32_t generation) {
     for (;;) {
-        Sleep(static_cast<DWORD>(setting("Delay").toInt()));
+        Sleep(delay_);
         {
             GateLock hold(networkGate()); // the worker's share of the network
-            fire(onExecute, TData::null());
+            fire(onExecute_, TData::null());
         }
         win::GuiThread::run(
-            [this] { win::GuiThread::event([this] { fire(onSync, TData::null()); }); });
-        if (setting("RunOnce").toInt() || stop_ || current_ != generation) break;
+            [this] { win::GuiThread::event([this] { fire(onSync_, TData::null()); }); });
+        if (runOnce_ || stop_ || current_ != generation) break;
     }
     current_.compare_exchange_strong(generation, 0);
 }
 
 // Mutex
 
-Mutex::Mutex() {
-    addPoint(PointKind::EventIn, "doCreate");
-    addPoint(PointKind::EventOut, "onCreate");
-    addPoint(PointKind::EventOut, "onExist");
-    addPoint(PointKind::EventOut, "onError");
-    addPoint(PointKind::DataIn, "Name");
-}
-
 Mutex::~Mutex() {
     if (handle_) CloseHandle(handle_);
 }
 
 void Mutex::work(std::uint16_t in, TData& data) {
-    if (in != doCreate) return;
-    std::wstring name = cp1251ToWide(readText(Name, data));
+    if (in != doCreate_) return;
+    std::wstring name = cp1251ToWide(readText(name_, data));
     HANDLE h = CreateMutexW(nullptr, TRUE, name.c_str());
-    if (!h) return fire(onError, TData::null());
+    if (!h) return fire(onError_, TData::null());
     if (GetLastError() == ERROR_ALREADY_EXISTS) {
         CloseHandle(h);
-        return fire(onExist, TData::null());
+        return fire(onExist_, TData::null());
     }
     if (handle_) CloseHandle(handle_);
     handle_ = h;
-    fire(onCreate, TData::null());
+    fire(onCreate_, TData::null());
 }
 
 // Message
 
-UINT messageIcon(std::int32_t code) {
-    switch (code) {
-    case 1:
-        return MB_ICONERROR;
-    case 2:
-        return MB_ICONQUESTION;
-    case 3:
-        return MB_ICONEXCLAMATION;
-    case 4:
-        return MB_ICONINFORMATION;
-    case 5:
-        return MB_ICONWARNING;
-    default:
-        return 0;
-    }
+namespace {
+
+// The MB_ flags of a box with the codes of Buttons and Icon (the tables in the codes' order).
+UINT messageStyle(std::int32_t buttons, std::int32_t icon) {
+    static constexpr UINT buttonFlags[] = {MB_OK,          MB_OKCANCEL, MB_ABORTRETRYIGNORE,
+                                           MB_YESNOCANCEL, MB_YESNO,    MB_RETRYCANCEL};
+    static constexpr UINT iconFlags[] = {
+        0, MB_ICONERROR, MB_ICONQUESTION, MB_ICONEXCLAMATION, MB_ICONINFORMATION, MB_ICONWARNING};
+    static_assert(std::size(buttonFlags) == look::kMessageRetryCancel + 1 &&
+                  std::size(iconFlags) == look::kMessageWarning + 1);
+    const auto pick = [](const auto& flags, std::int32_t code) {
+        return code >= 0 && code < static_cast<std::int32_t>(std::size(flags)) ? flags[code]
+                                                                               : flags[0];
+    };
+    return pick(buttonFlags, buttons) | pick(iconFlags, icon);
 }
 
+} // namespace
+
 Message::Message() {
-    addPoint(PointKind::EventIn, "doMessage");
-    addPoint(PointKind::EventOut, "onMessage");
-    addPoint(PointKind::DataIn, "Text");
-    addPoint(PointKind::DataIn, "Caption");
-    declareSetting("Buttons", TData::fromInt(0));
-    declareSetting("Icon", TData::fromInt(0));
+    declareSetting("Buttons", TData::fromInt(look::kMessageOk));
+    declareSetting("Icon", TData::fromInt(look::kMessageNoIcon));
+}
+
+void Message::configure(const BuildContext&) {
+    style_ = messageStyle(setting("Buttons").toInt(), setting("Icon").toInt());
 }
 
 void Message::work(std::uint16_t in, TData& data) {
-    if (in != doMessage) return;
-    std::wstring text = cp1251ToWide(readText(Text, data));
-    std::wstring caption = cp1251ToWide(readText(Caption, data));
-    UINT buttons = static_cast<UINT>(setting("Buttons").toInt());
-    if (buttons > MB_RETRYCANCEL) buttons = MB_OK;
+    if (in != doMessage_) return;
+    std::wstring text = cp1251ToWide(readText(text_, data));
+    std::wstring caption = cp1251ToWide(readText(caption_, data));
     int answer = 0;
     {
         // While the box is open the other thread may run the network: a box on the worker needs
         // the GUI thread (its owner's thread), a box on the GUI thread lets the worker go on.
         GateRelease open(networkGate());
-        answer = MessageBoxW(MainForm::mainWindow(), text.c_str(), caption.c_str(),
-                             buttons | messageIcon(setting("Icon").toInt()));
+        answer = MessageBoxW(MainForm::mainWindow(), text.c_str(), caption.c_str(), style_);
     }
-    fire(onMessage, TData::fromInt(answer));
+    fire(onMessage_, TData::fromInt(answer));
 }
 
 // Keyboard
 
+static_assert(look::kKeyEnter == VK_RETURN); // the tables name Enter by its virtual key
+
 Keyboard::Keyboard() {
-    addPoint(PointKind::EventIn, "doKey");
-    addPoint(PointKind::EventOut, "onKey");
     declareSetting("Key", TData::fromInt(0));
 }
 
+void Keyboard::configure(const BuildContext&) {
+    key_ = setting("Key").toInt();
+}
+
 void Keyboard::work(std::uint16_t in, TData&) {
-    if (in != doKey) return;
+    if (in != doKey_) return;
     bool down = false;
     win::GuiThread::run([&] {
         // The key counts only while a window of this program has the keyboard. The GUI thread's
@@ -227,21 +219,16 @@ void Keyboard::work(std::uint16_t in, TData&) {
         // desktop's.
         DWORD owner = 0;
         GetWindowThreadProcessId(GetForegroundWindow(), &owner);
-        down = owner == GetCurrentProcessId() && (GetKeyState(setting("Key").toInt()) & 0x8000);
+        down = owner == GetCurrentProcessId() && (GetKeyState(key_) & 0x8000);
     });
-    fire(onKey, TData::fromInt(down ? 1 : 0));
+    fire(onKey_, TData::fromInt(down ? 1 : 0));
 }
 
 // MoveWindow
 
-MoveWindow::MoveWindow() {
-    addPoint(PointKind::EventIn, "doMove");
-    addPoint(PointKind::DataIn, "Handle");
-}
-
 void MoveWindow::work(std::uint16_t in, TData& data) {
-    if (in != doMove) return;
-    HWND target = win::intToHandle(readInt(Handle, data));
+    if (in != doMove_) return;
+    HWND target = win::intToHandle(readInt(handle_, data));
     GateRelease dragging(networkGate()); // the drag is a modal loop: the worker goes on meanwhile
     win::GuiThread::run([&] {
         ReleaseCapture();
@@ -251,17 +238,10 @@ void MoveWindow::work(std::uint16_t in, TData& data) {
 
 // SizeWindow
 
-SizeWindow::SizeWindow() {
-    addPoint(PointKind::EventIn, "doSize");
-    addPoint(PointKind::DataIn, "Handle");
-    addPoint(PointKind::DataIn, "NewHeight");
-    addPoint(PointKind::DataOut, "CurHeight");
-}
-
 void SizeWindow::work(std::uint16_t in, TData& data) {
-    if (in != doSize) return;
-    HWND target = win::intToHandle(readInt(Handle, data));
-    int height = readInt(NewHeight, data);
+    if (in != doSize_) return;
+    HWND target = win::intToHandle(readInt(handle_, data));
+    int height = readInt(newHeight_, data);
     win::GuiThread::run([&] {
         RECT r;
         if (!GetWindowRect(target, &r)) return;
@@ -271,8 +251,8 @@ void SizeWindow::work(std::uint16_t in, TData& data) {
 }
 
 void SizeWindow::answer(std::uint16_t out, TData& data) {
-    if (out != CurHeight) return;
-    HWND target = win::intToHandle(readInt(Handle));
+    if (out != curHeight_) return;
+    HWND target = win::intToHandle(readInt(handle_));
     RECT r{};
     win::GuiThread::run([&] { GetWindowRect(target, &r); });
     data = TData::fromInt(r.bottom - r.top);
@@ -280,15 +260,10 @@ void SizeWindow::answer(std::uint16_t out, TData& data) {
 
 // WinTools
 
-WinTools::WinTools() {
-    addPoint(PointKind::EventIn, "doTopMost");
-    addPoint(PointKind::DataIn, "Handle");
-}
-
 void WinTools::work(std::uint16_t in, TData& data) {
-    if (in != doTopMost) return;
+    if (in != doTopMost_) return;
     bool topmost = notIntZero(data); // the data is the choice, so Handle is not offered it
-    HWND target = win::intToHandle(readInt(Handle));
+    HWND target = win::intToHandle(readInt(handle_));
     win::GuiThread::run([&] {
         SetWindowPos(target, topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);

@@ -23,8 +23,6 @@ namespace pendrel {
 // Enable (1: runs from creation), AutoStop.
 class Timer : public Element {
   public:
-    enum : std::uint16_t { doTimer = 0 };
-    enum : std::uint16_t { onTimer = 0, onStop = 1 };
     Timer();
     ~Timer() override;
     void configure(const BuildContext& context) override;
@@ -35,6 +33,11 @@ class Timer : public Element {
     static void CALLBACK tick(HWND, UINT, UINT_PTR id, DWORD);
     void start();
     bool stop();
+    const std::uint16_t doTimer_ = addPoint(PointKind::EventIn, "doTimer");
+    const std::uint16_t onTimer_ = addPoint(PointKind::EventOut, "onTimer");
+    const std::uint16_t onStop_ = addPoint(PointKind::EventOut, "onStop");
+    UINT interval_ = 1000;
+    int autoStop_ = 0;
     bool enabled_ = false; // GUI thread only
     int ticks_ = 0;
 };
@@ -46,8 +49,6 @@ class Timer : public Element {
 // next start. The process may end while a worker runs.
 class Thread : public Element {
   public:
-    enum : std::uint16_t { doStart = 0, doStop = 1 };
-    enum : std::uint16_t { onExecute = 0, onSync = 1 };
     Thread();
     ~Thread() override;
     void configure(const BuildContext& context) override;
@@ -57,6 +58,12 @@ class Thread : public Element {
   private:
     static DWORD WINAPI entry(LPVOID start);
     void runWorker(std::uint32_t generation);
+    const std::uint16_t doStart_ = addPoint(PointKind::EventIn, "doStart");
+    const std::uint16_t doStop_ = addPoint(PointKind::EventIn, "doStop");
+    const std::uint16_t onExecute_ = addPoint(PointKind::EventOut, "onExecute");
+    const std::uint16_t onSync_ = addPoint(PointKind::EventOut, "onSync");
+    DWORD delay_ = 0;
+    bool runOnce_ = false, restart_ = false;
     HANDLE handle_ = nullptr;
     std::uint32_t generations_ = 0;
     std::atomic<std::uint32_t> current_{0}; // generation of the running worker, 0: none
@@ -67,72 +74,82 @@ class Thread : public Element {
 // the element goes), onExist when the name is taken, onError on another failure.
 class Mutex : public Element {
   public:
-    enum : std::uint16_t { doCreate = 0 };
-    enum : std::uint16_t { onCreate = 0, onExist = 1, onError = 2 };
-    enum : std::uint16_t { Name = 0 };
-    Mutex();
     ~Mutex() override;
     void work(std::uint16_t in, TData& data) override;
 
   private:
+    const std::uint16_t doCreate_ = addPoint(PointKind::EventIn, "doCreate");
+    const std::uint16_t onCreate_ = addPoint(PointKind::EventOut, "onCreate");
+    const std::uint16_t onExist_ = addPoint(PointKind::EventOut, "onExist");
+    const std::uint16_t onError_ = addPoint(PointKind::EventOut, "onError");
+    const std::uint16_t name_ = addPoint(PointKind::DataIn, "Name");
     HANDLE handle_ = nullptr;
 };
 
-// The Icon codes of Message and the MB_ICON flags they show (other codes: no icon).
-UINT messageIcon(std::int32_t code);
-
-// doMessage shows a modal box with Text and Caption (data inputs), the button set Buttons
-// (0 OK, 1 OK Cancel, 2 Abort Retry Ignore, 3 Yes No Cancel, 4 Yes No, 5 Retry Cancel) and the
-// icon Icon (messageIcon), owned by the main window, from the calling thread; onMessage fires
-// with the code of the button that closed it (IDOK = 1, IDCANCEL = 2, ...).
+// doMessage shows a modal box with Text and Caption (data inputs), the button set Buttons and the
+// icon Icon (look::MessageButtons, look::MessageIcon), owned by the main window, from the calling
+// thread; onMessage fires with the code of the button that closed it (IDOK = 1, IDCANCEL = 2, ...).
 class Message : public Element {
   public:
-    enum : std::uint16_t { doMessage = 0 };
-    enum : std::uint16_t { onMessage = 0 };
-    enum : std::uint16_t { Text = 0, Caption = 1 };
     Message();
+    void configure(const BuildContext& context) override;
     void work(std::uint16_t in, TData& data) override;
+
+  private:
+    const std::uint16_t doMessage_ = addPoint(PointKind::EventIn, "doMessage");
+    const std::uint16_t onMessage_ = addPoint(PointKind::EventOut, "onMessage");
+    const std::uint16_t text_ = addPoint(PointKind::DataIn, "Text");
+    const std::uint16_t caption_ = addPoint(PointKind::DataIn, "Caption");
+    UINT style_ = MB_OK;
 };
 
 // doKey fires onKey with 1 while the virtual key Key is down as the GUI thread's input queue
 // knows it, else 0.
 class Keyboard : public Element {
   public:
-    enum : std::uint16_t { doKey = 0 };
-    enum : std::uint16_t { onKey = 0 };
     Keyboard();
+    void configure(const BuildContext& context) override;
     void work(std::uint16_t in, TData& data) override;
+
+  private:
+    const std::uint16_t doKey_ = addPoint(PointKind::EventIn, "doKey");
+    const std::uint16_t onKey_ = addPoint(PointKind::EventOut, "onKey");
+    int key_ = 0;
 };
 
 // doMove starts the system drag-move of the window that Handle gives.
 class MoveWindow : public Element {
   public:
-    enum : std::uint16_t { doMove = 0 };
-    enum : std::uint16_t { Handle = 0 };
-    MoveWindow();
     void work(std::uint16_t in, TData& data) override;
+
+  private:
+    const std::uint16_t doMove_ = addPoint(PointKind::EventIn, "doMove");
+    const std::uint16_t handle_ = addPoint(PointKind::DataIn, "Handle");
 };
 
 // doSize gives the window of Handle the outer height NewHeight, keeping its width, position and
 // place in the stacking order. CurHeight: that window's outer height now.
 class SizeWindow : public Element {
   public:
-    enum : std::uint16_t { doSize = 0 };
-    enum : std::uint16_t { Handle = 0, NewHeight = 1 };
-    enum : std::uint16_t { CurHeight = 0 };
-    SizeWindow();
     void work(std::uint16_t in, TData& data) override;
     void answer(std::uint16_t out, TData& data) override;
+
+  private:
+    const std::uint16_t doSize_ = addPoint(PointKind::EventIn, "doSize");
+    const std::uint16_t handle_ = addPoint(PointKind::DataIn, "Handle");
+    const std::uint16_t newHeight_ = addPoint(PointKind::DataIn, "NewHeight");
+    const std::uint16_t curHeight_ = addPoint(PointKind::DataOut, "CurHeight");
 };
 
 // doTopMost: data other than the integer 0 makes the window of Handle topmost, the integer 0 an
 // ordinary window again; no move, no size, no activation.
 class WinTools : public Element {
   public:
-    enum : std::uint16_t { doTopMost = 0 };
-    enum : std::uint16_t { Handle = 0 };
-    WinTools();
     void work(std::uint16_t in, TData& data) override;
+
+  private:
+    const std::uint16_t doTopMost_ = addPoint(PointKind::EventIn, "doTopMost");
+    const std::uint16_t handle_ = addPoint(PointKind::DataIn, "Handle");
 };
 
 } // namespace pendrel

@@ -5,26 +5,25 @@
 namespace pendrel {
 
 WindowElement::WindowElement() {
-    addPoint(PointKind::DataOut, "Handle");
     for (const char* name :
          {"Left", "Top", "Width", "Height", "TabOrder", "FontStyle", "FontColor"})
         declareSetting(name, TData::fromInt(0));
-    declareSetting("Color", TData::fromInt(win::kButtonFace));
+    declareSetting("Color", TData::fromInt(look::kButtonFace));
     declareSetting("Hint", TData::fromText(""));
     declareSetting("FontName", TData::fromText("MS Sans Serif"));
     declareSetting("FontSize", TData::fromInt(8));
 }
 
 void WindowElement::answer(std::uint16_t out, TData& data) {
-    if (out == Handle) data = TData::fromInt(win::handleToInt(hwnd()));
+    if (out == handle_) data = TData::fromInt(win::handleToInt(hwnd()));
 }
 
 std::wstring WindowElement::textSetting(std::string_view name) const {
     return cp1251ToWide(setting(name).toText());
 }
 
-win::FontSpec WindowElement::fontSpec() const {
-    win::FontSpec f;
+win::FontDesc WindowElement::fontDesc() const {
+    win::FontDesc f;
     f.name = textSetting("FontName");
     f.size = setting("FontSize").toInt();
     f.style = setting("FontStyle").toInt();
@@ -42,8 +41,26 @@ win::CreateArgs WindowElement::createArgs() const {
     a.tabPosition = setting("TabOrder").toInt();
     a.colour = setting("Color").toInt();
     a.hint = textSetting("Hint");
-    a.font = fontSpec();
+    a.font = fontDesc();
     return a;
+}
+
+HWND WindowElement::create(const wchar_t* className, DWORD style, DWORD exStyle,
+                           const win::CreateArgs& args) {
+    takeText(args.text);
+    return Control::create(className, style, exStyle, args);
+}
+
+void WindowElement::showModel() {
+    SetWindowTextW(hwnd(), text().c_str());
+    onContentChanged();
+}
+
+void TextElement::answer(std::uint16_t out, TData& data) {
+    if (out == text_)
+        data = TData::fromText(wideToCp1251(text()));
+    else
+        WindowElement::answer(out, data);
 }
 
 } // namespace pendrel

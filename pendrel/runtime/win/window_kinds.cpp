@@ -29,6 +29,16 @@ void bevel(HDC dc, RECT& r, COLORREF topLeft, COLORREF bottomRight, int width) {
     }
 }
 
+// `caption` in `font` and `colour` inside r, on the background already there.
+void drawCaption(HDC dc, const std::wstring& caption, HFONT font, COLORREF colour, RECT r,
+                 UINT format) {
+    HGDIOBJ old = SelectObject(dc, font);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, colour);
+    DrawTextW(dc, caption.c_str(), -1, &r, format);
+    SelectObject(dc, old);
+}
+
 HICON loadIcon(const std::wstring& name, int sizeMetric) {
     int size = GetSystemMetrics(sizeMetric);
     return static_cast<HICON>(
@@ -40,13 +50,9 @@ HICON loadIcon(const std::wstring& name, int sizeMetric) {
 // MainForm
 
 MainForm::MainForm() {
-    addPoint(PointKind::EventIn, "doClose");
-    addPoint(PointKind::EventIn, "doMinimize");
-    addPoint(PointKind::EventOut, "onFirstShow");
-    addPoint(PointKind::EventOut, "onShow");
     declareSetting("Caption", TData::fromText(""));
     declareSetting("Icon", TData::fromText(""));
-    declareSetting("BorderStyle", TData::fromInt(6));
+    declareSetting("BorderStyle", TData::fromInt(look::kNoCaption));
 }
 
 MainForm::~MainForm() {
@@ -68,8 +74,9 @@ void MainForm::configure(const BuildContext&) {
     a.parent = nullptr;
     a.visible = false;
     a.text = textSetting("Caption");
-    DWORD style = setting("BorderStyle").toInt() == 6 ? WS_POPUP | WS_DLGFRAME
-                                                      : WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
+    DWORD style = setting("BorderStyle").toInt() == look::kNoCaption
+                      ? WS_POPUP | WS_DLGFRAME
+                      : WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
     create(wc.lpszClassName, style | WS_MINIMIZEBOX | WS_CLIPCHILDREN,
            WS_EX_APPWINDOW | WS_EX_CONTROLPARENT, a);
     if (!mainForm) mainForm = hwnd();
@@ -82,8 +89,8 @@ void MainForm::configure(const BuildContext&) {
 }
 
 void MainForm::work(std::uint16_t in, TData&) {
-    if (in == doClose) win::GuiThread::run([] { PostQuitMessage(0); });
-    if (in == doMinimize) win::GuiThread::run([this] { ShowWindow(hwnd(), SW_SHOWMINNOACTIVE); });
+    if (in == doClose_) win::GuiThread::run([] { PostQuitMessage(0); });
+    if (in == doMinimize_) win::GuiThread::run([this] { ShowWindow(hwnd(), SW_SHOWMINNOACTIVE); });
 }
 
 HWND MainForm::mainWindow() {
@@ -115,8 +122,8 @@ LRESULT MainForm::wndProc(UINT msg, WPARAM wp, LPARAM lp) {
         // show it, so it fires nothing.
         if (wp && !lp) {
             win::GuiThread::event([this] {
-                if (!std::exchange(shown_, true)) fire(onFirstShow, TData::null());
-                fire(onShow, TData::null());
+                if (!std::exchange(shown_, true)) fire(onFirstShow_, TData::null());
+                fire(onShow_, TData::null());
             });
         }
         break;
@@ -139,8 +146,6 @@ LRESULT MainForm::wndProc(UINT msg, WPARAM wp, LPARAM lp) {
 // Label
 
 Label::Label() {
-    addPoint(PointKind::EventIn, "doText");
-    addPoint(PointKind::DataOut, "Text");
     declareSetting("Caption", TData::fromText(""));
     declareSetting("AutoSize", TData::fromInt(1));
 }
@@ -154,19 +159,12 @@ void Label::configure(const BuildContext&) {
 }
 
 void Label::work(std::uint16_t in, TData& data) {
-    if (in == doText) setText(cp1251ToWide(data.isNull() ? "Unknow data format" : data.toText()));
-}
-
-void Label::answer(std::uint16_t out, TData& data) {
-    if (out == Text)
-        data = TData::fromText(wideToCp1251(text()));
-    else
-        WindowElement::answer(out, data);
+    if (in == doText_) setText(cp1251ToWide(data.isNull() ? "Unknow data format" : data.toText()));
 }
 
 void Label::onContentChanged() {
     if (!setting("AutoSize").toInt()) return;
-    const SIZE size = textSize();
+    const SIZE size = textSize(text());
     RECT r;
     GetWindowRect(hwnd(), &r);
     // Unchanged (always so right after creation): a label redraws itself at a new text or font.
@@ -179,22 +177,14 @@ void Label::onContentChanged() {
 // Edit
 
 Edit::Edit() {
-    addPoint(PointKind::DataOut, "Text");
     declareSetting("Text", TData::fromText(""));
-    declareSetting("Color", TData::fromInt(win::kWindowColour));
+    declareSetting("Color", TData::fromInt(look::kWindowColour));
 }
 
 void Edit::configure(const BuildContext&) {
     win::CreateArgs a = createArgs();
     a.text = textSetting("Text");
     create(L"EDIT", ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, a);
-}
-
-void Edit::answer(std::uint16_t out, TData& data) {
-    if (out == Text)
-        data = TData::fromText(wideToCp1251(text()));
-    else
-        WindowElement::answer(out, data);
 }
 
 LRESULT Edit::wndProc(UINT msg, WPARAM wp, LPARAM lp) {
@@ -205,7 +195,7 @@ LRESULT Edit::wndProc(UINT msg, WPARAM wp, LPARAM lp) {
 
 void Edit::onCommand(WORD code) {
     // Typing, pasting and WM_SETTEXT all end in EN_CHANGE.
-    if (code == EN_CHANGE) takeText(windowText());
+    if (code == EN_CHANGE) takeText(win::windowText(hwnd()));
 }
 
 // ComboBox
@@ -227,9 +217,8 @@ std::vector<std::string> splitEntries(std::string_view text) {
 }
 
 ComboBox::ComboBox() {
-    addPoint(PointKind::DataOut, "Text");
     declareSetting("Strings", TData::fromText(""));
-    declareSetting("Color", TData::fromInt(win::kWindowColour));
+    declareSetting("Color", TData::fromInt(look::kWindowColour));
 }
 
 void ComboBox::configure(const BuildContext&) {
@@ -253,13 +242,6 @@ void ComboBox::fillFromResource(const std::wstring& name) {
                          reinterpret_cast<LPARAM>(cp1251ToWide(e).c_str()));
         if (!entries.empty()) SendMessageW(hwnd(), CB_SETCURSEL, 0, 0);
     });
-}
-
-void ComboBox::answer(std::uint16_t out, TData& data) {
-    if (out == Text)
-        data = TData::fromText(wideToCp1251(text()));
-    else
-        WindowElement::answer(out, data);
 }
 
 void ComboBox::takeSelection() {
@@ -293,10 +275,8 @@ void ComboBox::onCommand(WORD code) {
 // BitBtn
 
 BitBtn::BitBtn() {
-    addPoint(PointKind::EventIn, "doCaption");
-    addPoint(PointKind::EventOut, "onClick");
     declareSetting("Caption", TData::fromText(""));
-    declareSetting("FrameColor", TData::fromInt(RGB(128, 128, 128)));
+    declareSetting("FrameColor", TData::fromInt(look::rgb(128, 128, 128)));
 }
 
 void BitBtn::configure(const BuildContext&) {
@@ -306,7 +286,7 @@ void BitBtn::configure(const BuildContext&) {
 }
 
 void BitBtn::work(std::uint16_t in, TData& data) {
-    if (in == doCaption) setText(cp1251ToWide(data.toText()));
+    if (in == doCaption_) setText(cp1251ToWide(data.toText()));
 }
 
 LRESULT BitBtn::wndProc(UINT msg, WPARAM wp, LPARAM lp) {
@@ -330,7 +310,7 @@ LRESULT BitBtn::wndProc(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_KEYDOWN:
         if (wp == VK_RETURN) {
             if (!(lp & (1 << 30))) // not on auto-repeat
-                win::GuiThread::event([this] { fire(onClick, TData::null()); });
+                win::GuiThread::event([this] { fire(onClick_, TData::null()); });
             return 0;
         }
         break;
@@ -339,7 +319,7 @@ LRESULT BitBtn::wndProc(UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 void BitBtn::onCommand(WORD code) {
-    if (code == BN_CLICKED) win::GuiThread::event([this] { fire(onClick, TData::null()); });
+    if (code == BN_CLICKED) win::GuiThread::event([this] { fire(onClick_, TData::null()); });
 }
 
 void BitBtn::onDrawItem(const DRAWITEMSTRUCT& item) {
@@ -355,18 +335,12 @@ void BitBtn::onDrawItem(const DRAWITEMSTRUCT& item) {
         FrameRect(dc, &r, frame);
         DeleteObject(frame);
     }
-    std::wstring caption = text();
-    HGDIOBJ old = SelectObject(dc, font());
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, textColour());
-    DrawTextW(dc, caption.c_str(), -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    SelectObject(dc, old);
+    drawCaption(dc, text(), font(), textColour(), r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }
 
 // Button
 
 Button::Button() {
-    addPoint(PointKind::EventOut, "onClick");
     declareSetting("Caption", TData::fromText(""));
 }
 
@@ -377,13 +351,12 @@ void Button::configure(const BuildContext&) {
 }
 
 void Button::onCommand(WORD code) {
-    if (code == BN_CLICKED) win::GuiThread::event([this] { fire(onClick, TData::null()); });
+    if (code == BN_CLICKED) win::GuiThread::event([this] { fire(onClick_, TData::null()); });
 }
 
 // CheckBox
 
 CheckBox::CheckBox() {
-    addPoint(PointKind::DataOut, "State");
     declareSetting("Caption", TData::fromText(""));
     declareSetting("Checked", TData::fromInt(0));
 }
@@ -396,19 +369,15 @@ void CheckBox::configure(const BuildContext&) {
 }
 
 void CheckBox::answer(std::uint16_t out, TData& data) {
-    if (out != State) return WindowElement::answer(out, data);
+    if (out != state_) return WindowElement::answer(out, data);
     bool checked = false;
-    access([&] {
-        std::lock_guard lock(modelMutex());
-        checked = checked_;
-    });
+    readModel([&] { checked = checked_; });
     data = TData::fromInt(checked ? 1 : 0);
 }
 
 void CheckBox::takeCheck() {
     const bool checked = SendMessageW(hwnd(), BM_GETCHECK, 0, 0) == BST_CHECKED;
-    std::lock_guard lock(modelMutex());
-    checked_ = checked;
+    takeModel([&] { checked_ = checked; });
 }
 
 LRESULT CheckBox::wndProc(UINT msg, WPARAM wp, LPARAM lp) {
@@ -424,25 +393,25 @@ void CheckBox::onCommand(WORD code) {
 // Panel
 
 Panel::Panel() {
-    addPoint(PointKind::EventOut, "onClick");
     declareSetting("Caption", TData::fromText(""));
-    declareSetting("Bevel", TData::fromInt(0));
-    declareSetting("Align", TData::fromInt(0));
+    declareSetting("Bevel", TData::fromInt(look::kBevelBands));
+    declareSetting("Align", TData::fromInt(look::kAlignNone));
 }
 
 void Panel::configure(const BuildContext&) {
     win::CreateArgs a = createArgs();
     a.text = textSetting("Caption");
-    if (setting("Align").toInt() == 1 && a.parent) {
+    docked_ = setting("Align").toInt() == look::kAlignTop;
+    framed_ = setting("Bevel").toInt() == look::kBevelFrame;
+    if (docked_ && a.parent) {
         RECT client;
         GetClientRect(a.parent, &client);
         a.left = a.top = 0;
         a.width = client.right;
     }
-    bool framed = setting("Bevel").toInt() == 1;
-    create(L"STATIC", SS_OWNERDRAW | SS_NOTIFY | WS_CLIPCHILDREN | (framed ? WS_BORDER : 0),
-           WS_EX_CONTROLPARENT | (framed ? WS_EX_CLIENTEDGE : 0), a);
-    win::FontSpec caption = fontSpec();
+    create(L"STATIC", SS_OWNERDRAW | SS_NOTIFY | WS_CLIPCHILDREN | (framed_ ? WS_BORDER : 0),
+           WS_EX_CONTROLPARENT | (framed_ ? WS_EX_CLIENTEDGE : 0), a);
+    win::FontDesc caption = fontDesc();
     caption.characterHeight = 11;
     captionFont_ = win::createFont(caption);
 }
@@ -450,7 +419,7 @@ void Panel::configure(const BuildContext&) {
 LRESULT Panel::wndProc(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
     case WM_LBUTTONDOWN:
-        win::GuiThread::event([this] { fire(onClick, TData::null()); });
+        win::GuiThread::event([this] { fire(onClick_, TData::null()); });
         return 0;
     case WM_ERASEBKGND:
         return 1; // WM_DRAWITEM paints everything
@@ -462,7 +431,7 @@ LRESULT Panel::wndProc(UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 void Panel::onParentResized(int width) {
-    if (setting("Align").toInt() != 1) return;
+    if (!docked_) return;
     RECT r;
     GetWindowRect(hwnd(), &r);
     SetWindowPos(hwnd(), nullptr, 0, 0, width, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -471,25 +440,20 @@ void Panel::onParentResized(int width) {
 void Panel::onDrawItem(const DRAWITEMSTRUCT& item) {
     HDC dc = item.hDC;
     RECT r = item.rcItem;
-    if (setting("Bevel").toInt() == 0) {
+    if (!framed_) {
         COLORREF shadow = GetSysColor(COLOR_BTNSHADOW), light = GetSysColor(COLOR_BTNHIGHLIGHT);
         bevel(dc, r, shadow, light, 2);
         bevel(dc, r, colour(), colour(), 3);
         bevel(dc, r, light, shadow, 2);
     }
     fillSolid(dc, r, colour());
-    std::wstring caption = text();
-    HGDIOBJ old = SelectObject(dc, captionFont_);
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, textColour());
-    DrawTextW(dc, caption.c_str(), -1, &r, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-    SelectObject(dc, old);
+    drawCaption(dc, text(), captionFont_, textColour(), r,
+                DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
 // GroupBox
 
 GroupBox::GroupBox() {
-    addPoint(PointKind::EventIn, "doVisible");
     declareSetting("Caption", TData::fromText(""));
 }
 
@@ -500,7 +464,7 @@ void GroupBox::configure(const BuildContext&) {
 }
 
 void GroupBox::work(std::uint16_t in, TData& data) {
-    if (in == doVisible) setVisible(notIntZero(data));
+    if (in == doVisible_) setVisible(notIntZero(data));
 }
 
 LRESULT GroupBox::wndProc(UINT msg, WPARAM wp, LPARAM lp) {
@@ -521,9 +485,9 @@ LRESULT GroupBox::wndProc(UINT msg, WPARAM wp, LPARAM lp) {
 // Image
 
 Image::Image() {
-    addPoint(PointKind::EventIn, "doLoad");
+    addPoint(PointKind::EventIn, "doLoad"); // does nothing: no data kind carries a picture
     declareSetting("Picture", TData::fromText(""));
-    declareSetting("Color", TData::fromInt(RGB(255, 255, 255)));
+    declareSetting("Color", TData::fromInt(look::rgb(255, 255, 255)));
 }
 
 Image::~Image() {

@@ -1,5 +1,6 @@
 // The window element kinds. Each is a real child window of a standard class; every setting
-// listed here comes on top of WindowElement's. Points are numbered by the enums.
+// listed here comes on top of WindowElement's. Each kind keeps the numbers of its points as
+// addPoint gives them.
 #pragma once
 
 #include <string>
@@ -11,13 +12,11 @@
 namespace pendrel {
 
 // The program's window. Settings Caption, Icon (icon resource name, for the window and the
-// taskbar), BorderStyle (6: no caption bar and no system menu, a dialog frame; otherwise a
-// caption and a system menu). Left, Top, Width and Height are the outer rectangle. The first
-// MainForm made owns the application: closing it ends the message loop.
+// taskbar), BorderStyle (look::BorderStyle, by default look::kNoCaption). Left, Top, Width and
+// Height are the outer rectangle. The first MainForm made owns the application: closing it ends the
+// message loop.
 class MainForm : public WindowElement {
   public:
-    enum : std::uint16_t { doClose = 0, doMinimize = 1 };
-    enum : std::uint16_t { onFirstShow = 0, onShow = 1 };
     MainForm();
     ~MainForm() override;
     void configure(const BuildContext& context) override;
@@ -33,34 +32,36 @@ class MainForm : public WindowElement {
     LRESULT wndProc(UINT msg, WPARAM wp, LPARAM lp) override;
 
   private:
+    const std::uint16_t doClose_ = addPoint(PointKind::EventIn, "doClose");
+    const std::uint16_t doMinimize_ = addPoint(PointKind::EventIn, "doMinimize");
+    const std::uint16_t onFirstShow_ = addPoint(PointKind::EventOut, "onFirstShow");
+    const std::uint16_t onShow_ = addPoint(PointKind::EventOut, "onShow");
     bool shown_ = false;
     HICON bigIcon_ = nullptr, smallIcon_ = nullptr; // owned
 };
 
 // A caption: STATIC, left-aligned, "&" shown as itself. Settings Caption, AutoSize (1: takes the
 // size of its caption on one line, again at every caption or font change; 0: keeps Width and
-// Height, wraps at blanks and shows what fits).
-class Label : public WindowElement {
+// Height, wraps at blanks and shows what fits). doText shows the data; Text: the caption.
+class Label : public TextElement {
   public:
-    enum : std::uint16_t { doText = 0 };
-    enum : std::uint16_t { Text = 1 };
     Label();
     void configure(const BuildContext& context) override;
     void work(std::uint16_t in, TData& data) override;
-    void answer(std::uint16_t out, TData& data) override;
 
   protected:
     void onContentChanged() override;
+
+  private:
+    const std::uint16_t doText_ = addPoint(PointKind::EventIn, "doText");
 };
 
 // A single-line edit with the sunken edge; Enter inside it does nothing. Setting Text (at
 // start). Text: the model, which follows every change of the window's text.
-class Edit : public WindowElement {
+class Edit : public TextElement {
   public:
-    enum : std::uint16_t { Text = 1 };
     Edit();
     void configure(const BuildContext& context) override;
-    void answer(std::uint16_t out, TData& data) override;
 
   protected:
     LRESULT wndProc(UINT msg, WPARAM wp, LPARAM lp) override;
@@ -75,12 +76,10 @@ std::vector<std::string> splitEntries(std::string_view text);
 // A read-only drop-down list, unsorted. Setting Strings: the name of a raw-data resource whose
 // entries (splitEntries) fill the list at creation, the first one selected. Text: the selected
 // entry, "" when there is none (the model, which follows every change of the selection).
-class ComboBox : public WindowElement {
+class ComboBox : public TextElement {
   public:
-    enum : std::uint16_t { Text = 1 };
     ComboBox();
     void configure(const BuildContext& context) override;
-    void answer(std::uint16_t out, TData& data) override;
     // Replaces the entries by those of the named raw-data resource (a missing one: none) and
     // selects the first.
     void fillFromResource(const std::wstring& name);
@@ -98,8 +97,6 @@ class ComboBox : public WindowElement {
 // click, by mouse or by Space or Enter. Settings Caption, FrameColor.
 class BitBtn : public WindowElement {
   public:
-    enum : std::uint16_t { doCaption = 0 };
-    enum : std::uint16_t { onClick = 0 };
     BitBtn();
     void configure(const BuildContext& context) override;
     void work(std::uint16_t in, TData& data) override;
@@ -110,25 +107,28 @@ class BitBtn : public WindowElement {
     void onDrawItem(const DRAWITEMSTRUCT& item) override;
 
   private:
+    const std::uint16_t doCaption_ = addPoint(PointKind::EventIn, "doCaption");
+    const std::uint16_t onClick_ = addPoint(PointKind::EventOut, "onClick");
     bool hot_ = false;
 };
 
 // A standard push button in the system colours. Setting Caption.
 class Button : public WindowElement {
   public:
-    enum : std::uint16_t { onClick = 0 };
     Button();
     void configure(const BuildContext& context) override;
 
   protected:
     void onCommand(WORD code) override;
+
+  private:
+    const std::uint16_t onClick_ = addPoint(PointKind::EventOut, "onClick");
 };
 
 // A check box. Settings Caption, Checked. State: 1 ticked, 0 not (the model, which follows
 // every change of the tick).
 class CheckBox : public WindowElement {
   public:
-    enum : std::uint16_t { State = 1 };
     CheckBox();
     void configure(const BuildContext& context) override;
     void answer(std::uint16_t out, TData& data) override;
@@ -139,7 +139,8 @@ class CheckBox : public WindowElement {
 
   private:
     void takeCheck();
-    bool checked_ = false; // under modelMutex()
+    const std::uint16_t state_ = addPoint(PointKind::DataOut, "State");
+    bool checked_ = false; // the model, with the text
 };
 
 // A container panel that paints itself. Settings Caption (drawn 11 pixels high whatever
@@ -149,7 +150,6 @@ class CheckBox : public WindowElement {
 // onClick when the left button goes down on the panel itself, outside its children.
 class Panel : public WindowElement {
   public:
-    enum : std::uint16_t { onClick = 0 };
     Panel();
     void configure(const BuildContext& context) override;
 
@@ -159,6 +159,9 @@ class Panel : public WindowElement {
     void onParentResized(int width) override;
 
   private:
+    const std::uint16_t onClick_ = addPoint(PointKind::EventOut, "onClick");
+    bool docked_ = false;         // Align: kAlignTop
+    bool framed_ = false;         // Bevel: kBevelFrame
     HFONT captionFont_ = nullptr; // owned
 };
 
@@ -166,13 +169,15 @@ class Panel : public WindowElement {
 // the integer 0 hides it, anything else shows it. Setting Caption.
 class GroupBox : public WindowElement {
   public:
-    enum : std::uint16_t { doVisible = 0 };
     GroupBox();
     void configure(const BuildContext& context) override;
     void work(std::uint16_t in, TData& data) override;
 
   protected:
     LRESULT wndProc(UINT msg, WPARAM wp, LPARAM lp) override;
+
+  private:
+    const std::uint16_t doVisible_ = addPoint(PointKind::EventIn, "doVisible");
 };
 
 // A bitmap resource shown pixel for pixel from the top-left corner, the rest in Color (white by
@@ -180,11 +185,9 @@ class GroupBox : public WindowElement {
 // picture carried by the data; no data kind carries one, so it changes nothing.
 class Image : public WindowElement {
   public:
-    enum : std::uint16_t { doLoad = 0 };
     Image();
     ~Image() override;
     void configure(const BuildContext& context) override;
-    bool hasPicture() const { return bitmap_ != nullptr; }
 
   protected:
     void onDrawItem(const DRAWITEMSTRUCT& item) override;

@@ -1,6 +1,7 @@
 // Fuzz entry for the formula evaluator. Input: an optional first line of input values separated
 // by "|" (each read by the lenient text-to-number rule, at most 16), then the formula text.
 #include "evaluator.h"
+#include "pendrel_test_support.h"
 #include "tdata.h"
 
 #include <cmath>
@@ -9,19 +10,9 @@
 #include <string_view>
 #include <vector>
 
-namespace {
-
-struct CountingReporter : pendrel::ParseErrorReporter {
-    long count = 0;
-    void parseError() override { ++count; }
-};
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static CountingReporter reporter;
-    static pendrel::Evaluator evaluator; // reused, as an element reuses its own
-    pendrel::setParseErrorReporter(&reporter);
+    static pendrel::test::CountingReporter reporter;
+    static pendrel::Evaluator evaluator(&reporter); // reused, as an element reuses its own
 
     std::string_view input(reinterpret_cast<const char*>(data), size);
     std::vector<double> values;

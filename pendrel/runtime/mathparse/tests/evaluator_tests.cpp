@@ -1,4 +1,5 @@
 #include "evaluator.h"
+#include "pendrel_test_support.h"
 #include "tdata.h"
 
 #include <gtest/gtest.h>
@@ -11,10 +12,7 @@
 namespace pendrel {
 namespace {
 
-struct CountingReporter : ParseErrorReporter {
-    int count = 0;
-    void parseError() override { ++count; }
-};
+using test::CountingReporter;
 
 struct Case {
     std::string formula;
@@ -39,9 +37,6 @@ std::ostream& operator<<(std::ostream& os, const Case& c) {
 
 class EvaluatorTest : public ::testing::Test {
   protected:
-    void SetUp() override { setParseErrorReporter(&reporter); }
-    void TearDown() override { setParseErrorReporter(nullptr); }
-
     // Exact comparison of the value (printed with 17 digits) and of the number of messages.
     void check(const std::vector<Case>& cases) {
         for (const Case& c : cases) {
@@ -54,7 +49,7 @@ class EvaluatorTest : public ::testing::Test {
     }
 
     CountingReporter reporter;
-    Evaluator evaluator;
+    Evaluator evaluator{&reporter};
 };
 
 TEST_F(EvaluatorTest, WorkedExamples) {
@@ -252,27 +247,31 @@ TEST_F(EvaluatorTest, LongTextIsCut) {
 }
 
 // The program's box runs a modal loop, whose timers may start another evaluation on the same
-// evaluator before the box returns; both must come out right.
-TEST_F(EvaluatorTest, EvaluationFromInsideTheReport) {
+// evaluator before the box returns; every one of them must come out right. Each report starts one
+// with a long text (the buffers grow) that fails once more before it ends, three deep.
+TEST(Evaluator, EvaluationFromInsideTheReport) {
     struct Reentering : ParseErrorReporter {
         Evaluator* evaluator = nullptr;
-        int calls = 0;
-        std::vector<double> inner;
+        int depth = 0;
+        std::vector<double> inner; // in the order they end: the deepest first
         void parseError() override {
-            if (++calls > 3) return;
-            inner.push_back(evaluator->calculate(std::string(5000, ' ') + "%1*2+y", {{21}}));
+            if (++depth > 3) return;
+            const int k = depth;
+            const std::string fault = k < 3 ? "y+" : "";
+            inner.push_back(evaluator->calculate(
+                std::string(5000, ' ') + fault + "%1*" + std::to_string(k), {{21}}));
         }
     } reentering;
+    Evaluator evaluator(&reentering);
     reentering.evaluator = &evaluator;
-    setParseErrorReporter(&reentering);
     EXPECT_EQ(evaluator.calculate("x+(%1+%1)*10", {{1}}), 20);
-    EXPECT_EQ(reentering.inner, (std::vector<double>{0, 0, 0}));
+    EXPECT_EQ(reentering.inner, (std::vector<double>{63, 42, 21}));
     EXPECT_EQ(evaluator.calculate("%1*2", {{4}}), 8);
 }
 
-TEST_F(EvaluatorTest, NoReporterIsSilent) {
-    setParseErrorReporter(nullptr);
-    EXPECT_EQ(evaluator.calculate("x+2", {}), 2);
+TEST(Evaluator, NoReporterIsSilent) {
+    Evaluator silent;
+    EXPECT_EQ(silent.calculate("x+2", {}), 2);
 }
 
 } // namespace

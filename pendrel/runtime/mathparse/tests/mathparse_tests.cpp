@@ -1,5 +1,5 @@
-#include "kinds.h"
 #include "mathparse.h"
+#include "pendrel_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -11,18 +11,8 @@
 namespace pendrel {
 namespace {
 
-struct CountingReporter : ParseErrorReporter {
-    int count = 0;
-    void parseError() override { ++count; }
-};
-
-// Records every value that reaches its doProbe input.
-class Probe : public Element {
-  public:
-    Probe() { addPoint(PointKind::EventIn, "doProbe"); }
-    void work(std::uint16_t, TData& data) override { received.push_back(data); }
-    std::vector<TData> received;
-};
+using test::CountingReporter;
+using test::Probe;
 
 std::string show(const TData& d) {
     std::ostringstream os;
@@ -33,13 +23,7 @@ std::string show(const TData& d) {
 
 class MathParseTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        registerCoreKinds(kinds);
-        registerMathParse(kinds);
-        kinds.add("Probe", [] { return std::make_unique<Probe>(); });
-        setParseErrorReporter(&reporter);
-    }
-    void TearDown() override { setParseErrorReporter(nullptr); }
+    void SetUp() override { registerMathParse(kinds); }
 
     // One MathParse "Calc" whose inputs X1 … Xn are answered by GetData "In1" … with the given
     // values (null: X k stays unlinked), and whose onResult goes to the Probe "Out".
@@ -51,32 +35,36 @@ class MathParseTest : public ::testing::Test {
                                {"MathStr", TData::fromText(formula)},
                                {"ResultType", intValue(resultType)}}});
         s.elements.push_back({"Out", "Probe", {}});
-        s.events.push_back({"Calc", "onResult", "Out", "doProbe"});
+        s.events.push_back({"Calc", "onResult", "Out", "doEvent"});
         for (std::size_t k = 1; k <= inputs.size(); ++k) {
             if (inputs[k - 1].isNull()) continue;
             const std::string source = "In" + std::to_string(k);
             s.elements.push_back({source, "GetData", {{"Data", inputs[k - 1]}}});
             s.data.push_back({"Calc", "X" + std::to_string(k), source, "Var1"});
         }
-        net = Network::build(s, kinds);
+        net = Network::build(s, kinds, {.reporter = &reporter});
     }
 
     // Fires doCalc with `d`; returns what onResult carried (exactly one firing expected).
     TData calc(TData d = {}) {
         auto& out = net->get<Probe>("Out");
-        out.received.clear();
-        net->at("Calc").work(MathParse::doCalc, d);
-        EXPECT_EQ(out.received.size(), 1u);
-        return out.received.empty() ? TData{} : out.received.front();
+        out.clear();
+        Element& calc = net->at("Calc");
+        calc.work(*calc.findPoint(PointKind::EventIn, "doCalc"), d);
+        const auto fired = out.values();
+        EXPECT_EQ(fired.size(), 1u);
+        return fired.empty() ? TData{} : fired.front();
     }
 
-    TData readResult() {
+    // What the data output Result of `role` reads.
+    TData readResult(std::string_view role = "Calc") {
+        Element& calc = net->at(role);
         TData d;
-        net->at("Calc").answer(MathParse::Result, d);
+        calc.answer(*calc.findPoint(PointKind::DataOut, "Result"), d);
         return d;
     }
 
-    KindRegistry kinds;
+    KindRegistry kinds = test::kindsWithProbe();
     CountingReporter reporter;
     std::unique_ptr<Network> net;
 };
@@ -121,9 +109,9 @@ TEST_F(MathParseTest, NullAnswerReadsZero) {
          {{"ArgCount", intValue(1)}, {"MathStr", textValue("%1+1")}, {"ResultType", intValue(1)}}},
         {"Empty", "GetData", {}},
         {"Out", "Probe", {}}};
-    s.events = {{"Calc", "onResult", "Out", "doProbe"}};
+    s.events = {{"Calc", "onResult", "Out", "doEvent"}};
     s.data = {{"Calc", "X1", "Empty", "Var1"}};
-    net = Network::build(s, kinds);
+    net = Network::build(s, kinds, {.reporter = &reporter});
     EXPECT_EQ(calc(intValue(7)), realValue(1));
 }
 
@@ -172,45 +160,20 @@ TEST_F(MathParseTest, ArgCountMakesInputs) {
     EXPECT_THROW(m.applySetting("ArgCount", intValue(-1)), SchemaError);
 }
 
-// The three formulas of the direct calculation, each reading the one before it.
-TEST_F(MathParseTest, ChainOfStoredResults) {
-    Schema s;
-    s.elements = {
-        {"Hub_Direct", "Hub", {{"OutCount", intValue(3)}}},
-        {"GetData_Uout", "GetData", {{"Data", textValue("12")}}},
-        {"GetData_R1", "GetData", {{"Data", textValue("1000")}}},
-        {"MathParse_R2Ideal",
-         "MathParse",
-         {{"ArgCount", intValue(2)},
-          {"MathStr", textValue("(%1/1.25-1)*%2 ")},
-          {"ResultType", intValue(1)}}},
-        {"MathParse_Ratio",
-         "MathParse",
-         {{"ArgCount", intValue(2)},
-          {"MathStr", textValue("(%1-0.000059*%2)/1.25-1")},
-          {"ResultType", intValue(1)}}},
-        {"MathParse_R2",
-         "MathParse",
-         {{"ArgCount", intValue(2)}, {"MathStr", textValue("%1*%2")}, {"ResultType", intValue(0)}}},
-        {"Out", "Probe", {}},
+// The build's reporter reaches a MathParse inside a container's content.
+TEST_F(MathParseTest, ContentReportsToTheBuildsReporter) {
+    const Schema content{
+        {{"EditMulti", "EditMulti"},
+         {"Calc", "MathParse", {{"MathStr", textValue("x")}, {"ResultType", intValue(1)}}}},
+        {{"EditMulti", "doWork1", "Calc", "doCalc"}},
     };
-    s.events = {{"Hub_Direct", "onEvent1", "MathParse_R2Ideal", "doCalc"},
-                {"Hub_Direct", "onEvent2", "MathParse_Ratio", "doCalc"},
-                {"Hub_Direct", "onEvent3", "MathParse_R2", "doCalc"},
-                {"MathParse_R2", "onResult", "Out", "doProbe"}};
-    s.data = {{"MathParse_R2Ideal", "X1", "GetData_Uout", "Var1"},
-              {"MathParse_R2Ideal", "X2", "GetData_R1", "Var1"},
-              {"MathParse_Ratio", "X1", "GetData_Uout", "Var1"},
-              {"MathParse_Ratio", "X2", "MathParse_R2Ideal", "Result"},
-              {"MathParse_R2", "X1", "MathParse_Ratio", "Result"},
-              {"MathParse_R2", "X2", "GetData_R1", "Var1"}};
-    net = Network::build(s, kinds);
-    TData d;
-    net->at("Hub_Direct").work(0, d);
-    EXPECT_EQ(net->get<Probe>("Out").received, std::vector<TData>{intValue(8194)});
-    TData ratio;
-    net->at("MathParse_Ratio").answer(MathParse::Result, ratio);
-    EXPECT_EQ(ratio.toText(), "8.19408");
+    const Schema s{
+        {{"Src", "Probe"}, {"Child", "ChildPanel", {{"WorkCount", intValue(1)}}, &content}},
+        {{"Src", "onOut", "Child", "doWork1"}},
+    };
+    net = Network::build(s, kinds, {.reporter = &reporter});
+    net->get<Probe>("Src").send(TData::null());
+    EXPECT_EQ(reporter.count, 1);
 }
 
 } // namespace

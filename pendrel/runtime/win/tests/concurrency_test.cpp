@@ -36,12 +36,10 @@ TEST(Models, AWorkerWritesALabelWithoutWaitingAndTheWindowFollows) {
         readBack = readOut(label, "Text");
         done = true;
     });
-#ifndef PENDREL_MARSHAL_EACH_ACCESS
     // No message is processed here meanwhile: the writes must not wait for this thread.
     for (int i = 0; i < 500 && !done; ++i)
         Sleep(10);
     EXPECT_TRUE(done) << "the worker waited for the GUI thread";
-#endif
     pumpUntil([&] { return done.load(); });
     worker.join();
     EXPECT_EQ(readBack, TData::fromText("3000")) << "the model holds the last value";

@@ -1,5 +1,5 @@
 // Builds a small network on a real (hidden) main window in the test process and drives its
-// points; a Probe element records the events that reach it.
+// points; a Probe element (pendrel_test_support.h) records the events that reach it.
 #pragma once
 
 #include <chrono>
@@ -14,37 +14,11 @@
 #include "codepage.h"
 #include "guithread.h"
 #include "network.h"
+#include "pendrel_test_support.h"
 #include "register.h"
 #include "window_element.h"
 
 namespace pendrel::test {
-
-// Records every event: its data and the thread it came on; `action` runs inside the event.
-class Probe : public Element {
-  public:
-    struct Call {
-        TData data;
-        DWORD thread;
-    };
-    Probe() { addPoint(PointKind::EventIn, "doEvent"); }
-    void work(std::uint16_t, TData& data) override {
-        {
-            std::lock_guard lock(mutex_);
-            calls_.push_back({data, GetCurrentThreadId()});
-        }
-        if (action) action(data);
-    }
-    std::vector<Call> calls() const {
-        std::lock_guard lock(mutex_);
-        return calls_;
-    }
-    size_t count() const { return calls().size(); }
-    std::function<void(TData&)> action;
-
-  private:
-    mutable std::mutex mutex_;
-    std::vector<Call> calls_;
-};
 
 // A schema hosted by a main window "Form" (330, 176, 364 x 416, hidden until shown).
 inline Schema onForm(std::vector<ElementRow> rows, std::vector<EventLinkRow> events = {},
@@ -110,11 +84,8 @@ inline void pumpFor(int ms) {
     pumpUntil([] { return false; }, ms);
 }
 
-inline std::wstring windowText(HWND hwnd) {
-    wchar_t buf[512];
-    int n = GetWindowTextW(hwnd, buf, 512);
-    return {buf, static_cast<size_t>(n)};
-}
+// The whole text of a window, read as the window layer reads it.
+using win::windowText;
 
 inline SIZE windowSize(HWND hwnd) {
     RECT r;

@@ -215,8 +215,8 @@ TEST(Message, BoxOwnedByMainWindowReportsTheButton) {
                    "Message",
                    {{"Text", textValue("R3 - Out of range (0.8<R3<125)")},
                     {"Caption", textValue("Увага")},
-                    {"Buttons", intValue(4)},
-                    {"Icon", intValue(5)}}},
+                    {"Buttons", intValue(look::kMessageYesNo)},
+                    {"Icon", intValue(look::kMessageWarning)}}},
                   {"Answer", "Probe", {}}},
                  {{"Box", "onMessage", "Answer", "doEvent"}}));
     HWND form = n.hwnd("Form");

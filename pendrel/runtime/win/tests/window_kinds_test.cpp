@@ -22,10 +22,11 @@ TEST(Label, DoTextShowsEachDataKind) {
         {TData::fromReal(1.0 / 3), L"0.333333333333333"},
         {TData::fromReal(1e20), L"100000000000000000000"},
         {TData::null(), L"Unknow data format"},
+        {TData::fromText(std::string(600, 'x')), std::wstring(600, L'x')},
     };
     for (const auto& c : cases) {
         fireIn(label, "doText", c.data);
-        EXPECT_EQ(windowText(n.hwnd("Label")), c.caption) << c.data.toText();
+        EXPECT_EQ(windowText(n.hwnd("Label")), c.caption) << c.data.toText().substr(0, 40);
         EXPECT_EQ(readOut(label, "Text"), TData::fromText(wideToCp1251(c.caption)));
     }
 }
@@ -60,15 +61,20 @@ TEST(Label, AutoSizeFollowsCaptionAndFixedSizeKeepsItsArea) {
     EXPECT_EQ(readOut(n.get("Fixed"), "Text"), TData::fromText("123.456789012345"));
 }
 
-TEST(Font, SizeGivesCellHeightSizePlusSix) {
+TEST(Font, SizeGivesCellHeightSizePlusSixAndStyleBitsTheirLook) {
+    using namespace look;
     struct Case {
         const wchar_t* name;
         int size;
-    } cases[] = {
-        {L"Arial", 7}, {L"Arial", 8}, {L"Times New Roman", 9}, {L"Tahoma", 10}, {L"Arial", 20}};
+        int style;
+    } cases[] = {{L"Arial", 7, kBold | kUnderline},
+                 {L"Arial", 8, kItalic},
+                 {L"Times New Roman", 9, kStrikeOut},
+                 {L"Tahoma", 10, 0},
+                 {L"Arial", 20, kBold | kItalic | kUnderline | kStrikeOut}};
     HDC dc = GetDC(nullptr);
     for (const auto& c : cases) {
-        HFONT font = win::createFont({c.name, c.size, win::kBold | win::kUnderline, 0});
+        HFONT font = win::createFont({c.name, c.size, c.style, 0});
         HGDIOBJ old = SelectObject(dc, font);
         TEXTMETRICW tm;
         GetTextMetricsW(dc, &tm);
@@ -77,8 +83,10 @@ TEST(Font, SizeGivesCellHeightSizePlusSix) {
         EXPECT_EQ(lf.lfHeight, c.size + 6); // positive: a cell height, not a character height
         // The rasteriser may round a scaled face's cell by a pixel.
         EXPECT_NEAR(tm.tmHeight, c.size + 6, 1) << c.name << " " << c.size;
-        EXPECT_EQ(tm.tmWeight, FW_BOLD);
-        EXPECT_TRUE(tm.tmUnderlined);
+        EXPECT_EQ(tm.tmWeight, c.style & kBold ? FW_BOLD : FW_NORMAL) << c.name;
+        EXPECT_EQ(tm.tmItalic != 0, (c.style & kItalic) != 0) << c.name;
+        EXPECT_EQ(tm.tmUnderlined != 0, (c.style & kUnderline) != 0) << c.name;
+        EXPECT_EQ(tm.tmStruckOut != 0, (c.style & kStrikeOut) != 0) << c.name;
         SelectObject(dc, old);
         DeleteObject(font);
     }
@@ -343,6 +351,22 @@ TEST(TabOrder, WalksPositionsInIncreasingOrderAcrossContainers) {
     ShowWindow(n.hwnd("Panel"), SW_HIDE); // hidden controls are skipped
     win::moveFocus(form, true);
     EXPECT_EQ(GetFocus(), n.hwnd("Edit1"));
+}
+
+// Every kind answers Handle, and a kind's own data outputs answer beside it.
+TEST(WindowElement, HandleBesideTheKindsOwnOutputs) {
+    Net n(onForm({{"Label", "Label", {{"Caption", textValue("L")}}},
+                  {"Edit", "Edit", {{"Width", intValue(50)}, {"Text", textValue("E")}}},
+                  {"Box",
+                   "CheckBox",
+                   {{"Width", intValue(107)}, {"Height", intValue(20)}, {"Checked", intValue(1)}}},
+                  {"Panel", "Panel", {{"Width", intValue(50)}, {"Height", intValue(20)}}}}));
+    for (const char* role : {"Form", "Label", "Edit", "Box", "Panel"})
+        EXPECT_EQ(readOut(n.get(role), "Handle"), TData::fromInt(win::handleToInt(n.hwnd(role))))
+            << role;
+    EXPECT_EQ(readOut(n.get("Label"), "Text"), textValue("L"));
+    EXPECT_EQ(readOut(n.get("Edit"), "Text"), textValue("E"));
+    EXPECT_EQ(readOut(n.get("Box"), "State"), intValue(1));
 }
 
 TEST(MainForm, WindowSettingsAndShowEvents) {

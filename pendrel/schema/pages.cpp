@@ -1,6 +1,7 @@
 // The left-hand pages: the Design page with the schematic, the About page with the legend of
 // the right-hand column over it, and the switch that turns them over.
-#include "settings.h"
+#include "kinds.h"
+#include "row_settings.h"
 #include "shares.h"
 
 namespace pendrel {
@@ -11,7 +12,7 @@ namespace {
 
 // Both pages' group boxes cover the same rectangle of the main window.
 Settings pageBox() {
-    return at(5, 36, 235, 370) + colour(win::kButtonFace);
+    return at(5, 36, 235, 370) + colour(kButtonFace);
 }
 
 struct LegendLine {
@@ -59,11 +60,11 @@ constexpr LegendLine kLegend[] = {
 Settings legendFont(LegendLine::Look look) {
     switch (look) {
     case LegendLine::Author:
-        return font("Tahoma", 8, win::kUnderline, rgb(0, 128, 0));
+        return font("Tahoma", 8, kUnderline, rgb(0, 128, 0));
     case LegendLine::Credits:
         return font("Arial", 7, 0, rgb(0, 0, 255));
     case LegendLine::Symbol:
-        return font("Arial", 8, win::kUnderline);
+        return font("Arial", 8, kUnderline);
     case LegendLine::Rule:
         return font("Times New Roman", 9);
     case LegendLine::Plain:
@@ -84,9 +85,8 @@ const Schema& ChildGroupBox_AboutContent() {
             std::string role = "Label_About";
             role += std::to_string(++n);
             s.elements.push_back({std::move(role), "Label",
-                                  at(line.left, line.top, line.width, 15) +
-                                      colour(win::kButtonFace) + legendFont(line.look) +
-                                      caption(line.text) +
+                                  at(line.left, line.top, line.width, 15) + colour(kButtonFace) +
+                                      legendFont(line.look) + caption(line.text) +
                                       number("AutoSize", line.automatic ? 1 : 0)});
         }
         s.elements.push_back({"EditMulti", "EditMulti", {}});
@@ -130,9 +130,11 @@ const Schema& pages() {
                 {"Hub_Shown", "Hub", number("InCount", 1) + number("OutCount", 2)},
                 {"Hub_Page", "Hub", number("InCount", 2) + number("OutCount", 2)},
                 {"Counter_Page", "Counter",
-                 number("Min", 0) + number("Max", 1) + number("Step", 1) + number("Direction", 1)},
+                 number("Min", 0) + number("Max", 1) + number("Step", 1) +
+                     number("Direction", Counter::Down)},
                 {"If_else_Page", "If_else",
-                 number("Type", 0) + number("Op2", 1) + number("DataMode", 0)},
+                 number("Type", If_else::Equal) + number("Op2", 1) +
+                     number("DataMode", If_else::OfferToOperands)},
                 {"DoData_AboutCaption", "DoData", text("Data", "About")},
                 {"DoData_DesignCaption", "DoData", text("Data", "Design")},
                 {"Hub_PageCaption", "Hub", number("InCount", 2) + number("OutCount", 1)},

@@ -15,8 +15,7 @@ using namespace std::chrono_literals;
 
 TEST(ParseErrorBox, EachFailureWaitsForItsBox) {
     ParseErrorBox box;
-    setParseErrorReporter(&box);
-    Evaluator evaluator;
+    Evaluator evaluator(&box);
     // "(x)+2": x fails, then the group around it: two boxes, one after the other.
     auto result = std::async(std::launch::async, [&] { return evaluator.calculate("(x)+2", {}); });
     for (int n = 1; n <= 2; ++n) {
@@ -33,7 +32,6 @@ TEST(ParseErrorBox, EachFailureWaitsForItsBox) {
     ASSERT_EQ(result.wait_for(10s), std::future_status::ready);
     EXPECT_EQ(result.get(), 2);
     EXPECT_FALSE(ui::waitMessageBox(GetCurrentProcessId(), 300));
-    setParseErrorReporter(nullptr);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The right-hand column of the main window: the inputs of the calculation, the two buttons, the
 // exact-search check box and the caption, unit and result labels. The controls compute nothing;
 // the calculation networks read and write them.
-#include "settings.h"
+#include "row_settings.h"
 #include "shares.h"
 
 namespace pendrel {
@@ -21,7 +21,7 @@ Settings autoSize(bool on) {
 ElementRow label(std::string role, Settings place, Settings look, std::string_view text,
                  bool automatic) {
     return {std::move(role), "Label",
-            place + colour(win::kButtonFace) + look + caption(text) + autoSize(automatic)};
+            place + colour(kButtonFace) + look + caption(text) + autoSize(automatic)};
 }
 
 // The exact-search check box in its framed panel; Var1 answers with the box's State.
@@ -30,9 +30,9 @@ const Schema& ChildPanel_ExactContent() {
         .elements =
             {
                 {"Panel_Exact", "Panel",
-                 at(242, 178, 115, 24) + colour(win::kButtonFace) + number("Bevel", 1)},
+                 at(242, 178, 115, 24) + colour(kButtonFace) + number("Bevel", kBevelFrame)},
                 {"CheckBox_Exact", "CheckBox",
-                 at(1, 0, 107, 20) + colour(win::kButtonFace) + font("Arial", 8, 0, kGrey) +
+                 at(1, 0, 107, 20) + colour(kButtonFace) + font("Arial", 8, 0, kGrey) +
                      caption("Точний результат (slow)") + tabOrder(6)},
                 {"EditMulti", "EditMulti", {}},
             },
@@ -51,9 +51,9 @@ const Schema& controls() {
     static const Schema share = [] {
         const Settings sans9 = font(kSans, 9);
         const Settings sans10 = font(kSans, 10);
-        const Settings sans10u = font(kSans, 10, win::kUnderline);
-        const Settings input = colour(win::kWindowColour) + sans9;
-        const Settings flat = colour(win::kButtonFace) + sans9 + number("FrameColor", kGrey);
+        const Settings sans10u = font(kSans, 10, kUnderline);
+        const Settings input = colour(kWindowColour) + sans9;
+        const Settings flat = colour(kButtonFace) + sans9 + number("FrameColor", kGrey);
         return Schema{
             .elements =
                 {

@@ -2,7 +2,8 @@
 // holds it on top, minimises it and ends the program. Dragging, minimising and closing leave
 // the container as its events 1 to 3 and are done by the main block; every window handle used
 // here is the main window's, read through the container's Data1 at the moment of use.
-#include "settings.h"
+#include "kinds.h"
+#include "row_settings.h"
 #include "shares.h"
 #include "version.h"
 
@@ -24,27 +25,29 @@ const Schema& ChildPanel_TitleContent() {
         .elements =
             {
                 {"Panel_Title", "Panel",
-                 at(0, 0, 356, 33) + number("Align", 1) + number("Bevel", 0) +
-                     colour(win::kButtonFace) + font("System", 10, win::kBold) +
+                 at(0, 0, 356, 33) + number("Align", kAlignTop) + number("Bevel", kBevelBands) +
+                     colour(kButtonFace) + font("System", 10, kBold) +
                      caption("Pendrel ver " PENDREL_VERSION) +
                      hint("Simple tool to quick design your stabra project")},
                 {"Button_ShadeOnTop", "Button",
                  titleButton(290) + font("MS Sans Serif", 10) + caption("-") +
                      hint("Shade-On top")},
                 {"Button_Minimize", "Button",
-                 titleButton(310) + font("Times New Roman", 10, win::kBold | win::kUnderline) +
-                     caption("_") + hint("Minimize")},
+                 titleButton(310) + font("Times New Roman", 10, kBold | kUnderline) + caption("_") +
+                     hint("Minimize")},
                 {"Button_Close", "Button",
-                 titleButton(330) + font("System", 10, win::kBold) + caption("X") + hint("Close")},
+                 titleButton(330) + font("System", 10, kBold) + caption("X") + hint("Close")},
                 {"Hub_Shade", "Hub", number("InCount", 1) + number("OutCount", 4)},
                 {"SizeWindow_Shade", "SizeWindow", {}},
-                {"Memory_ShadeHeight", "Memory", {{"Default", intValue(38)}}},
+                {"Memory_ShadeHeight", "Memory", number("Default", 38)},
                 {"Counter_OnTop", "Counter",
-                 number("Min", 0) + number("Max", 1) + number("Step", 1) + number("Direction", 0)},
+                 number("Min", 0) + number("Max", 1) + number("Step", 1) +
+                     number("Direction", Counter::Up)},
                 {"Hub_OnTop", "Hub", number("InCount", 1) + number("OutCount", 2)},
                 {"WinTools_OnTop", "WinTools", {}},
                 {"If_else_Shaded", "If_else",
-                 number("Type", 0) + number("Op2", 38) + number("DataMode", 0)},
+                 number("Type", If_else::Equal) + number("Op2", 38) +
+                     number("DataMode", If_else::OfferToOperands)},
                 {"DoData_FullHeight", "DoData", number("Data", 416)},
                 {"GetData_Handle", "GetData", number("OutCount", 2)},
                 {"EditMulti", "EditMulti", {}},

@@ -6,12 +6,8 @@
 
 #include <string>
 
-#include "kinds.h"
-#include "mathparse.h"
-#include "parse_error_box.h"
 #include "shares.h"
-#include "win/register.h"
-#include "win/window_kinds.h"
+#include "startup.h"
 
 namespace {
 
@@ -41,27 +37,6 @@ std::wstring firstArgument() {
     return first;
 }
 
-int run() {
-    using namespace pendrel;
-    static ParseErrorBox parseErrorBox;
-    setParseErrorReporter(&parseErrorBox);
-
-    KindRegistry kinds;
-    registerCoreKinds(kinds);
-    registerWindowKinds(kinds);
-    registerMathParse(kinds);
-
-    // Shares that are not part of this build are left out, with every link that leads to them.
-    const std::vector<const Schema*> shares = allShares();
-    const Schema schema = combine(shares, creationOrder());
-    const auto network =
-        Network::build(schema, kinds, {.parent = nullptr, .partial = true, .created = {}});
-    const int code = network->get<MainForm>(kMainForm).run();
-    // End the process with the network in place: a search still running on its worker is
-    // abandoned with the process, never left running on freed elements.
-    ExitProcess(static_cast<UINT>(code));
-}
-
 } // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
@@ -69,11 +44,5 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         MessageBoxW(nullptr, L"This program made by Zvenko.", L"Zvenko Info", MB_OK);
         return 0;
     }
-    try {
-        return run();
-    } catch (const pendrel::SchemaError& e) {
-        // A fault in the tables: nothing can run, so say why where a debugger sees it.
-        OutputDebugStringA(e.what());
-        return 1;
-    }
+    return pendrel::runNetwork(pendrel::allShares(), pendrel::creationOrder());
 }

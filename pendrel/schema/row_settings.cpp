@@ -1,4 +1,4 @@
-#include "settings.h"
+#include "row_settings.h"
 
 namespace pendrel::tables {
 
@@ -43,6 +43,10 @@ Settings text(std::string_view name, std::string_view utf8) {
 
 Settings number(std::string_view name, std::int32_t value) {
     return {{std::string(name), intValue(value)}};
+}
+
+Settings real(std::string_view name, double value) {
+    return {{std::string(name), realValue(value)}};
 }
 
 } // namespace pendrel::tables

@@ -1,0 +1,40 @@
+#include "startup.h"
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+
+#include "codepage.h"
+#include "kinds.h"
+#include "mathparse.h"
+#include "parse_error_box.h"
+#include "register.h"
+#include "shares.h"
+#include "window_kinds.h"
+
+namespace pendrel {
+
+int runNetwork(std::span<const Schema* const> shares, std::span<const std::string_view> order) {
+    KindRegistry kinds;
+    registerCoreKinds(kinds);
+    registerWindowKinds(kinds);
+    registerMathParse(kinds);
+    static ParseErrorBox parseErrorBox;
+    std::unique_ptr<Network> network;
+    MainForm* form = nullptr;
+    try {
+        network = Network::build(combine(shares, order), kinds, {.reporter = &parseErrorBox});
+        form = &network->get<MainForm>(kMainForm);
+    } catch (const SchemaError& e) {
+        const std::wstring text = L"The program's tables hold a fault:\n" + cp1251ToWide(e.what());
+        MessageBoxW(nullptr, text.c_str(), L"Pendrel", MB_OK | MB_ICONERROR);
+        return 1;
+    }
+    const int code = form->run();
+    // End the process with the network in place: a search still running on its worker is
+    // abandoned with the process, never left running on freed elements.
+    ExitProcess(static_cast<UINT>(code));
+}
+
+} // namespace pendrel

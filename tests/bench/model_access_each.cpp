@@ -1,0 +1,23 @@
+// The yardstick policy of scripts/bench search: every access of another thread to a control's
+// model is carried out by the GUI thread, one by one, as if the worker touched the windows
+// itself. Linked in place of pendrel/runtime/win/model_access.cpp into pendrel_each.exe.
+#include "control_model.h"
+#include "guithread.h"
+
+namespace pendrel::win {
+
+void ControlModel::readModel(const std::function<void()>& read) const {
+    GuiThread::run([&] {
+        std::lock_guard lock(mutex());
+        read();
+    });
+}
+
+void ControlModel::writeModel(const std::function<void()>& write) {
+    GuiThread::run([&] {
+        takeModel(write);
+        showModel();
+    });
+}
+
+} // namespace pendrel::win

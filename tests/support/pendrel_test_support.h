@@ -1,0 +1,132 @@
+// Test support for every layer: a stand-in element that records what reaches it, a reporter that
+// counts parse errors, and readable values in test failures.
+#pragma once
+
+#include "kinds.h"
+#include "network.h"
+#include "reporter.h"
+
+#include <cstddef>
+#include <functional>
+#include <mutex>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#ifdef _WIN32
+// The window layer's tests compare the thread of an event with GetCurrentThreadId(). Declared here
+// so that the portable tests, which share this header, include no <windows.h>.
+extern "C" __declspec(dllimport) unsigned long __stdcall GetCurrentThreadId();
+#endif
+
+namespace pendrel {
+
+// Readable values in test failures.
+inline void PrintTo(const TData& d, std::ostream* os) {
+    static const char* const kinds[] = {"null", "int", "text", "real"};
+    *os << kinds[static_cast<int>(d.kind)];
+    if (!d.isNull()) *os << " " << d.toText();
+}
+
+} // namespace pendrel
+
+namespace pendrel::test {
+
+#ifdef _WIN32
+using ThreadId = unsigned long;
+inline ThreadId currentThread() {
+    return GetCurrentThreadId();
+}
+#else
+using ThreadId = std::thread::id;
+inline ThreadId currentThread() {
+    return std::this_thread::get_id();
+}
+#endif
+
+// Points: event input doEvent, event output onOut, data output Out, data input In. Every event
+// on doEvent is recorded with the thread it came on (readable from any thread), then `action`
+// runs inside it. Out answers `value` (or nothing).
+class Probe : public Element {
+  public:
+    struct Call {
+        TData data;
+        ThreadId thread;
+    };
+
+    const std::uint16_t doEvent = addPoint(PointKind::EventIn, "doEvent");
+    const std::uint16_t onOut = addPoint(PointKind::EventOut, "onOut");
+    const std::uint16_t Out = addPoint(PointKind::DataOut, "Out");
+    const std::uint16_t In = addPoint(PointKind::DataIn, "In");
+
+    // With a log, events and configure() are written to it as "role:value", "configure role".
+    explicit Probe(std::vector<std::string>* log = nullptr) : log_(log) {}
+
+    void work(std::uint16_t, TData& data) override {
+        {
+            std::lock_guard lock(mutex_);
+            calls_.push_back({data, currentThread()});
+        }
+        if (log_) log_->push_back(role() + ":" + data.toText());
+        if (action) action(data);
+    }
+    void answer(std::uint16_t, TData& data) override {
+        ++reads;
+        if (answers) data = value;
+    }
+    void configure(const BuildContext&) override {
+        if (log_)
+            log_->push_back("configure " + role() + (eventLink(onOut).isSet() ? " linked" : ""));
+    }
+
+    std::vector<Call> calls() const {
+        std::lock_guard lock(mutex_);
+        return calls_;
+    }
+    std::size_t count() const { return calls().size(); }
+    std::vector<TData> values() const {
+        std::vector<TData> out;
+        for (const Call& c : calls())
+            out.push_back(c.data);
+        return out;
+    }
+    void clear() {
+        std::lock_guard lock(mutex_);
+        calls_.clear();
+    }
+
+    void send(const TData& data) const { fire(onOut, data); }
+    // What In reads outside an event.
+    TData read() const { return readValue(In); }
+    using Element::readInt;
+    using Element::readReal;
+    using Element::readText;
+    using Element::readValue;
+
+    std::function<void(TData&)> action;
+    TData value;
+    bool answers = true; // false: leaves the reader's value as it was
+    int reads = 0;
+
+  private:
+    std::vector<std::string>* log_;
+    mutable std::mutex mutex_;
+    std::vector<Call> calls_;
+};
+
+// The core kinds plus Probe, whose instances write to `log`.
+inline KindRegistry kindsWithProbe(std::vector<std::string>* log = nullptr) {
+    KindRegistry kinds;
+    registerCoreKinds(kinds);
+    kinds.add("Probe", [log] { return std::make_unique<Probe>(log); });
+    return kinds;
+}
+
+// Counts parse errors.
+struct CountingReporter : ParseErrorReporter {
+    int count = 0;
+    void parseError() override { ++count; }
+};
+
+} // namespace pendrel::test
