@@ -63,4 +63,27 @@ std::wstring windowText(HWND hwnd) {
     return text;
 }
 
+void ActiveControl::activate(HWND form, WPARAM wParam) {
+    if (LOWORD(wParam) == WA_INACTIVE) {
+        const HWND focus = GetFocus();
+        if (focus && IsChild(form, focus)) control_ = focus;
+    } else if (!HIWORD(wParam)) { // a minimised form takes no focus
+        formFocused(form);
+    }
+}
+
+void ActiveControl::formFocused(HWND form) {
+    if (control_ && IsWindowVisible(control_) && IsWindowEnabled(control_))
+        SetFocus(control_);
+    else if (const HWND first = GetNextDlgTabItem(form, nullptr, FALSE))
+        set(form, first);
+}
+
+void ActiveControl::set(HWND form, HWND control) {
+    control_ = control;
+    if (SendMessageW(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
+        SendMessageW(control, EM_SETSEL, 0, -1);
+    if (GetActiveWindow() == form) SetFocus(control);
+}
+
 } // namespace stabra::forms

@@ -51,4 +51,24 @@ void placeCentred(HWND hwnd, int width, int height, const RECT& area);
 
 std::wstring windowText(HWND hwnd);
 
+// The control of a form that has the keyboard focus, kept while the form is inactive, so that the
+// focus comes back to it when the form is active again (after a dialog or a message box, or when
+// the user comes back from another program). The form's window procedure hands it WM_ACTIVATE and
+// its own WM_SETFOCUS instead of passing them to DefWindowProc, which would focus the form itself.
+class ActiveControl {
+  public:
+    // WM_ACTIVATE: remembers the focused control when the form is deactivated; gives the focus
+    // back to it when the form is activated, and to the first control of the tab order when the
+    // form is shown for the first time.
+    void activate(HWND form, WPARAM wParam);
+    // WM_SETFOCUS of the form itself: passes the focus on to the control.
+    void formFocused(HWND form);
+    // Makes `control` the focused control, its text selected as Tab selects it, so that typing
+    // replaces it. It takes the focus now if the form is active, else when the form is activated.
+    void set(HWND form, HWND control);
+
+  private:
+    HWND control_ = nullptr;
+};
+
 } // namespace stabra::forms

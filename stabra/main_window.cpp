@@ -166,6 +166,12 @@ LRESULT pStabra::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_CREATE:
         createControls();
         return 0;
+    case WM_ACTIVATE:
+        activeControl_.activate(hwnd_, wParam);
+        return 0;
+    case WM_SETFOCUS:
+        activeControl_.formFocused(hwnd_);
+        return 0;
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
         case IDM_JEDNO:
@@ -346,6 +352,8 @@ void pStabra::zeruj() {
     Pr = 0;
     Uo = 0;
     Uomax = 0;
+    // Ready for the next voltage: the box has the focus and typing replaces its "0".
+    activeControl_.set(hwnd_, control(IDC_TXUO));
 }
 
 } // namespace stabra

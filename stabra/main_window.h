@@ -1,6 +1,8 @@
 // pStabra: the main window, its two design modes and the calculation.
 #pragma once
 
+#include "forms.h"
+
 #include <windows.h>
 
 #include <cstdint>
@@ -39,6 +41,7 @@ class pStabra {
     HINSTANCE instance_ = nullptr;
     HWND hwnd_ = nullptr;
     HWND tooltip_ = nullptr;
+    forms::ActiveControl activeControl_;
     HFONT font_ = nullptr;
     HBITMAP schematic_ = nullptr;
     int dpi_ = 96;

@@ -62,7 +62,7 @@ const Schema& controls() {
                      at(280, 60, 50, 21) + input + tabOrder(1) + text("Text", "1.25") +
                          hint("Напруга на навантаженні")},
                     {"ComboBox_R1", "ComboBox",
-                     at(275, 90, 55, 21) + input + text("Strings", "Str1") +
+                     at(275, 90, 55, 21) + input + tabOrder(2) + text("Strings", "Str1") +
                          hint("Резистор R1 по схемі")},
                     {"Edit_Iload", "Edit",
                      at(275, 275, 50, 21) + input + tabOrder(3) + text("Text", "1.5") +

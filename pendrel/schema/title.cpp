@@ -13,8 +13,9 @@ using namespace tables;
 
 namespace {
 
-Settings titleButton(int left) {
-    return at(left, 7, 19, 19);
+// The title buttons follow the check box (place 6) in the tab sequence, left to right.
+Settings titleButton(int left, int tabPosition) {
+    return at(left, 7, 19, 19) + tabOrder(tabPosition);
 }
 
 // A click on Button_ShadeOnTop sets the height held by Memory_ShadeHeight, steps the on-top
@@ -30,13 +31,13 @@ const Schema& ChildPanel_TitleContent() {
                      caption("Pendrel ver " PENDREL_VERSION) +
                      hint("Simple tool to quick design your stabra project")},
                 {"Button_ShadeOnTop", "Button",
-                 titleButton(290) + font("MS Sans Serif", 10) + caption("-") +
+                 titleButton(290, 7) + font("MS Sans Serif", 10) + caption("-") +
                      hint("Shade-On top")},
                 {"Button_Minimize", "Button",
-                 titleButton(310) + font("Times New Roman", 10, kBold | kUnderline) + caption("_") +
-                     hint("Minimize")},
+                 titleButton(310, 8) + font("Times New Roman", 10, kBold | kUnderline) +
+                     caption("_") + hint("Minimize")},
                 {"Button_Close", "Button",
-                 titleButton(330) + font("System", 10, kBold) + caption("X") + hint("Close")},
+                 titleButton(330, 9) + font("System", 10, kBold) + caption("X") + hint("Close")},
                 {"Hub_Shade", "Hub", number("InCount", 1) + number("OutCount", 4)},
                 {"SizeWindow_Shade", "SizeWindow", {}},
                 {"Memory_ShadeHeight", "Memory", number("Default", 38)},

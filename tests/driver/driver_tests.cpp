@@ -28,6 +28,16 @@ TEST(Driver, FindsWindowAndControls) {
     EXPECT_EQ(ui::className(f.label), L"Static");
 }
 
+// The names a screen reader announces: a button its text, an edit its caption, a window without
+// a name nothing.
+TEST(Driver, ReadsAccessibleNames) {
+    Fixture f;
+    ASSERT_TRUE(ui::setText(f.edit, L"typed"));
+    EXPECT_EQ(ui::accessibleName(f.copy), L"Copy");
+    EXPECT_EQ(ui::accessibleName(f.edit), L"Value");
+    EXPECT_EQ(ui::accessibleName(f.label), L"");
+}
+
 TEST(Driver, TypesAndClicksWithRealInput) {
     Fixture f;
     ASSERT_TRUE(ui::typeText(f.edit, L"12.5 kΩ Łódź"));

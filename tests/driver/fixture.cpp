@@ -1,7 +1,7 @@
-// A tiny window the driver's tests play with: an edit, a "Copy" button (the default button, so
-// Enter presses it) that copies the edit text into a label, a "Warn" button that asks a Yes/No
-// question with a warning icon and shows the answer in the label, and a menu item "Error" (Ctrl+T)
-// that shows an error box. The exit code is the number of copies made.
+// A tiny window the driver's tests play with: an edit captioned "Value", a "Copy" button (the
+// default button, so Enter presses it) that copies the edit text into a label, a "Warn" button that
+// asks a Yes/No question with a warning icon and shows the answer in the label, and a menu item
+// "Error" (Ctrl+T) that shows an error box. The exit code is the number of copies made.
 #include <windows.h>
 
 #include "fixture_ids.h"
@@ -50,6 +50,9 @@ void onCommand(HWND wnd, int id) {
 LRESULT CALLBACK windowProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
     case WM_CREATE:
+        // The caption comes right before the edit in the window order: a screen reader names the
+        // edit after it.
+        addControl(wnd, 0, L"STATIC", L"Value", SS_RIGHT, IDC_FIXTURE_CAPTION, 220, 74, 80, 16);
         addControl(wnd, WS_EX_CLIENTEDGE, L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL,
                    IDC_FIXTURE_EDIT, 10, 10, 200, 24);
         addControl(wnd, 0, L"BUTTON", L"Copy", WS_TABSTOP | BS_DEFPUSHBUTTON, IDC_FIXTURE_COPY, 220,

@@ -1,5 +1,7 @@
 #include "uidriver.h"
 
+#include <oleacc.h>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -274,6 +276,31 @@ bool setText(HWND hwnd, std::wstring_view s) {
 
 bool waitText(HWND hwnd, std::wstring_view expected, int ms) {
     return waitUntil([&] { return text(hwnd) == expected; }, ms);
+}
+
+std::wstring accessibleName(HWND hwnd) {
+    // COM for this call only; a thread that has it already keeps its own (S_FALSE is balanced
+    // too, RPC_E_CHANGED_MODE is not).
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    std::wstring name;
+    IAccessible* acc = nullptr;
+    // __uuidof, not IID_IAccessible: the import library resolves that name to a code stub of
+    // oleacc.dll, not to the interface id.
+    if (SUCCEEDED(AccessibleObjectFromWindow(hwnd, static_cast<DWORD>(OBJID_CLIENT),
+                                             __uuidof(IAccessible),
+                                             reinterpret_cast<void**>(&acc))) &&
+        acc) {
+        VARIANT self;
+        VariantInit(&self);
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        BSTR bstr = nullptr;
+        if (acc->get_accName(self, &bstr) == S_OK && bstr) name.assign(bstr, SysStringLen(bstr));
+        SysFreeString(bstr);
+        acc->Release();
+    }
+    if (SUCCEEDED(com)) CoUninitialize();
+    return name;
 }
 
 // --- Input --------------------------------------------------------------------------------------

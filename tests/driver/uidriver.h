@@ -70,6 +70,10 @@ std::wstring text(HWND hwnd);
 bool setText(HWND hwnd, std::wstring_view s);
 // Waits until text(hwnd) == expected; false after `ms`.
 bool waitText(HWND hwnd, std::wstring_view expected, int ms = kWait);
+// The name a screen reader announces for `hwnd`: accName of its client object through MSAA
+// (AccessibleObjectFromWindow with OBJID_CLIENT). Empty if the window has no accessible object or
+// no name.
+std::wstring accessibleName(HWND hwnd);
 
 // --- Input (real input through SendInput) -----------------------------------------------------
 

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -29,6 +31,17 @@ std::wstring listEntry(HWND combo, int index) {
     s.resize(static_cast<size_t>(
         SendMessageW(combo, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(s.data()))));
     return s;
+}
+
+// Waits until `hwnd` has the keyboard focus in pendrel.
+bool tookFocus(const pendrel_test::PendrelWindow& p, HWND hwnd) {
+    return ui::waitUntil([&] { return ui::focusedWindow(p.main) == hwnd; }, 3000);
+}
+
+// The selection of an edit: its first character and the one after it.
+std::pair<int, int> selection(HWND edit) {
+    const auto sel = static_cast<DWORD>(SendMessageW(edit, EM_GETSEL, 0, 0));
+    return {LOWORD(sel), HIWORD(sel)};
 }
 
 // Rests the mouse on the middle of `hwnd` (real input, no click).
@@ -147,22 +160,165 @@ TEST(PendrelStartUp, OnlyOneCopyRuns) {
     EXPECT_FALSE(third.app.waitExit(1500));
 }
 
+// From the start (nothing focused) Tab goes through the inputs, the buttons, the check box and
+// the title buttons, and wraps; Shift+Tab goes back.
 TEST(PendrelKeyboard, TabWalksTheTabPositionsBothWays) {
     Pendrel p;
-    const std::vector<HWND> order{p.uout, p.iload, p.calc, p.about, p.exact};
-    ASSERT_TRUE(ui::focus(p.uout));
-    for (size_t n = 1; n <= order.size(); ++n) {
+    ASSERT_TRUE(p.ready());
+    const std::vector<HWND> order{p.uout,  p.r1,    p.iload,    p.calc, p.about,
+                                  p.exact, p.shade, p.minimize, p.close};
+    for (size_t n = 0; n <= order.size(); ++n) {
         ASSERT_TRUE(ui::pressKey(VK_TAB));
-        HWND expected = order[n % order.size()];
-        EXPECT_TRUE(ui::waitUntil([&] { return ui::focusedWindow(p.main) == expected; }, 3000))
-            << "Tab " << n;
+        EXPECT_TRUE(tookFocus(p, order[n % order.size()])) << "Tab " << n + 1;
     }
     for (size_t n = order.size(); n-- > 0;) {
         ASSERT_TRUE(ui::pressKey(VK_TAB, ui::Shift));
-        HWND expected = order[n];
-        EXPECT_TRUE(ui::waitUntil([&] { return ui::focusedWindow(p.main) == expected; }, 3000))
-            << "Shift+Tab to " << n;
+        EXPECT_TRUE(tookFocus(p, order[n])) << "Shift+Tab to " << n;
     }
+}
+
+// Tab and Shift+Tab select the whole text of the edit they land on, so that typing replaces
+// it; a click leaves the caret where it lands.
+TEST(PendrelKeyboard, TabSelectsTheEditsTextAndAClickDoesNot) {
+    Pendrel p;
+    ASSERT_TRUE(p.ready());
+    ASSERT_TRUE(ui::click(p.uout));
+    ASSERT_TRUE(tookFocus(p, p.uout));
+    const auto [start, end] = selection(p.uout);
+    EXPECT_EQ(start, end) << "a click selected text";
+
+    ASSERT_TRUE(ui::pressKey(VK_TAB)); // R1
+    ASSERT_TRUE(ui::pressKey(VK_TAB)); // Iн
+    ASSERT_TRUE(tookFocus(p, p.iload));
+    EXPECT_EQ(selection(p.iload), std::pair(0, 3));
+    ASSERT_TRUE(ui::pressKey(VK_TAB, ui::Shift));
+    ASSERT_TRUE(ui::pressKey(VK_TAB, ui::Shift));
+    ASSERT_TRUE(tookFocus(p, p.uout));
+    EXPECT_EQ(selection(p.uout), std::pair(0, 4));
+    ASSERT_TRUE(ui::typeText(p.uout, L"5"));
+    EXPECT_TRUE(ui::waitText(p.uout, L"5"));
+}
+
+// The whole job without the mouse: Tab to each input, type over it, pick R1 with the arrow
+// keys, press Enter and read the results.
+TEST(PendrelKeyboard, KeyboardAloneCalculates) {
+    Pendrel p;
+    ASSERT_TRUE(p.ready());
+    ASSERT_TRUE(ui::pressKey(VK_TAB));
+    ASSERT_TRUE(tookFocus(p, p.uout));
+    ASSERT_TRUE(ui::typeText(p.uout, L"5"));
+    EXPECT_TRUE(ui::waitText(p.uout, L"5"));
+
+    ASSERT_TRUE(ui::pressKey(VK_TAB));
+    ASSERT_TRUE(tookFocus(p, p.r1));
+    ASSERT_TRUE(ui::pressKey(VK_DOWN));
+    ASSERT_TRUE(ui::pressKey(VK_DOWN));
+    EXPECT_TRUE(ui::waitText(p.r1, L"130"));
+
+    ASSERT_TRUE(ui::pressKey(VK_TAB));
+    ASSERT_TRUE(tookFocus(p, p.iload));
+    ASSERT_TRUE(ui::typeText(p.iload, L"0.5"));
+    EXPECT_TRUE(ui::waitText(p.iload, L"0.5"));
+
+    p.mark();
+    const Results expected{L"388", L"14389", L"0.347487664187921", L"2.5", L"0.625", L"1"};
+    EXPECT_TRUE(holdEnter(p.iload, [&] { return p.results() == expected; }));
+    EXPECT_TRUE(p.shows(expected));
+}
+
+// The range warning, answered with Enter, leaves the focus where it was: in Iн.
+TEST(PendrelKeyboard, TheFocusComesBackAfterTheWarningBox) {
+    Pendrel p;
+    ASSERT_TRUE(p.ready());
+    for (int n = 0; n < 3; ++n)
+        ASSERT_TRUE(ui::pressKey(VK_TAB));
+    ASSERT_TRUE(tookFocus(p, p.iload));
+    ASSERT_TRUE(ui::typeText(p.iload, L"0.005"));
+    ASSERT_TRUE(ui::waitText(p.iload, L"0.005"));
+    std::optional<ui::MessageBoxInfo> box;
+    EXPECT_TRUE(
+        holdEnter(p.iload, [&] { return (box = ui::waitMessageBox(p.app.pid(), 0)).has_value(); }));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->title, L"Warning!");
+    ASSERT_TRUE(ui::activate(box->hwnd));
+    ASSERT_TRUE(ui::pressKey(VK_RETURN));
+    EXPECT_TRUE(ui::waitUntil([&] { return !IsWindow(box->hwnd); }));
+    EXPECT_TRUE(tookFocus(p, p.iload));
+    EXPECT_FALSE(ui::waitMessageBox(p.app.pid(), 500)) << "Enter on the box calculated again";
+    EXPECT_EQ(ui::text(p.labels[3]), L"250");
+}
+
+// Enter and Space on a focused title button do what its click does; Enter there does not
+// calculate.
+TEST(PendrelKeyboard, TitleButtonsBySpaceAndEnterWithoutCalculating) {
+    Pendrel p;
+    ASSERT_TRUE(p.ready());
+    p.mark();
+    for (HWND expected : {p.close, p.minimize, p.shade}) {
+        ASSERT_TRUE(ui::pressKey(VK_TAB, ui::Shift));
+        ASSERT_TRUE(tookFocus(p, expected));
+    }
+    auto rolledUp = [&] { return windowRect(p.main).bottom - windowRect(p.main).top == 38; };
+    // Held through several polls of the Enter key.
+    const ULONGLONG pressed = GetTickCount64();
+    EXPECT_TRUE(holdEnter(p.shade, [&] { return rolledUp() && GetTickCount64() - pressed > 300; }))
+        << "Enter on the roll-up button";
+    EXPECT_TRUE(isTopmost(p.main));
+    ASSERT_TRUE(ui::pressKey(VK_SPACE));
+    EXPECT_TRUE(ui::waitUntil([&] { return !rolledUp() && !isTopmost(p.main); }))
+        << "Space on the roll-up button";
+    Sleep(300);
+    EXPECT_EQ(ui::text(p.labels[0]), L"?") << "Enter on a title button calculated";
+
+    ASSERT_TRUE(ui::pressKey(VK_TAB));
+    ASSERT_TRUE(tookFocus(p, p.minimize));
+    ASSERT_TRUE(ui::pressKey(VK_SPACE));
+    EXPECT_TRUE(ui::waitUntil([&] { return IsIconic(p.main) != 0; }));
+
+    ShowWindow(p.main, SW_RESTORE);
+    ASSERT_TRUE(ui::focus(p.close));
+    EXPECT_TRUE(holdEnter(p.close, [&] { return !p.app.running(); }));
+    EXPECT_EQ(p.app.waitExit(), 0u);
+}
+
+// A screen reader goes through the window in the window order and names each input after the
+// window just before it: each row reads caption, input or value, unit, the rows from the top.
+TEST(PendrelScreenReader, RowsReadCaptionValueUnitAndInputsAreNamedByTheirCaptions) {
+    Pendrel p;
+    ASSERT_TRUE(p.ready());
+    const struct {
+        std::wstring caption;
+        HWND control;
+        std::wstring unit;
+    } rows[] = {
+        {L"Uout", p.uout, L"B"},
+        {L"R1", p.r1, L"\u041e\u043c"},
+        {L"R2=", p.labels[0], L"\u041e\u043c"},
+        {L"R\u043d<", p.labels[1], L"\u041e\u043c"},
+        {L"(I\u043d>", p.labels[2], L"\u043cA)"},
+        {L"I\u043d", p.iload, L"A"},
+        {L"R3=", p.labels[3], L"\u041e\u043c"},
+        {L"P(R3)=", p.labels[4], L"\u0412\u0442"},
+        {L"(R3power=", p.labels[5], L"\u0412\u0442)"},
+    };
+    std::vector<HWND> windowOrder;
+    for (HWND c = GetWindow(p.main, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+        windowOrder.push_back(c);
+    auto place = [&](HWND h) { return std::find(windowOrder.begin(), windowOrder.end(), h); };
+    auto previousRow = windowOrder.begin();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(utf8(row.caption));
+        EXPECT_EQ(ui::text(GetWindow(row.control, GW_HWNDPREV)), row.caption);
+        EXPECT_EQ(ui::text(GetWindow(row.control, GW_HWNDNEXT)), row.unit);
+        EXPECT_GT(place(row.control), previousRow);
+        previousRow = place(row.control);
+    }
+    // Through MSAA. Wine's proxy names an edit after the caption before it; it names a combo box
+    // by its own text (the picked entry), so R1's caption is checked by the window order alone.
+    EXPECT_EQ(ui::accessibleName(p.uout), L"Uout");
+    EXPECT_EQ(ui::accessibleName(p.iload), L"I\u043d");
+    EXPECT_EQ(ui::accessibleName(p.calc), L"Calculate");
+    EXPECT_EQ(ui::accessibleName(p.exact), L"Точний результат (slow)");
 }
 
 TEST(PendrelPages, AboutButtonTurnsThePageOverByMouseAndBySpace) {

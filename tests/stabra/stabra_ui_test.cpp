@@ -1,5 +1,5 @@
 // stabra.exe driven as a user would: typed voltages, the button and Enter, the menu shortcuts,
-// the error box and the About dialog.
+// the error box and the About dialog, the keyboard focus and the names a screen reader announces.
 #include "resource.h"
 #include "uidriver.h"
 
@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -35,6 +37,20 @@ int pixels(int twips) {
     return MulDiv(twips, dpi(), 1440);
 }
 
+// Keys into the foreground window: digits, '\t' for Tab, '\n' for Enter.
+bool pressKeys(std::string_view keys) {
+    for (char c : keys)
+        if (!ui::pressKey(c == '\t' ? VK_TAB : c == '\n' ? VK_RETURN : static_cast<WORD>(c)))
+            return false;
+    return true;
+}
+
+// Closes the foreground dialog or message box `hwnd` with Enter, as a keyboard user does.
+bool enterCloses(HWND hwnd) {
+    return ui::waitUntil([&] { return GetForegroundWindow() == hwnd; }) &&
+           ui::pressKey(VK_RETURN) && ui::waitUntil([&] { return !IsWindow(hwnd); });
+}
+
 struct Stabra {
     explicit Stabra(std::wstring exe = ui::programPath(L"stabra.exe")) : app(std::move(exe)) {}
     ui::App app;
@@ -54,6 +70,19 @@ struct Stabra {
     }
 
     bool shortcut(WORD key) const { return ui::activate(main) && ui::pressKey(key, ui::Ctrl); }
+
+    // True once `hwnd` is the foreground window and its control `id` has the keyboard focus.
+    bool waitFocus(HWND hwnd, int id) const {
+        return ui::waitUntil([&] {
+            return GetForegroundWindow() == hwnd && ui::focusedWindow(hwnd) == control(id);
+        });
+    }
+
+    // Opens the About dialog with Ctrl+I and closes it with Enter, into the foreground window.
+    bool aboutByKeyboard() const {
+        return ui::pressKey('I', ui::Ctrl) &&
+               enterCloses(ui::waitTopWindow(app.pid(), L"O programie..."));
+    }
 
     // Replaces the text of an edit box by typing.
     bool type(int id, const std::wstring& s) const {
@@ -324,6 +353,73 @@ TEST(StabraAbout, OpensModallyAndOkClosesIt) {
     EXPECT_TRUE(s.app.running());
 }
 
+// Keyboard alone after the start: the voltage box has the focus when the window opens and when it
+// comes back from a dialog, a message box or a mode command, and typing replaces its "0".
+TEST(StabraKeyboard, TypingGoesToTheVoltageBox) {
+    const struct {
+        const char* before;
+        std::function<bool(const Stabra&)> step;
+        const char* keys;
+        const wchar_t* uo;
+        const wchar_t* results;
+    } cases[] = {
+        {"the start", [](const Stabra&) { return true; }, "12\n", L"12",
+         L" 1.5 kOhm| 524.48 Ohm| 240 Ohm"},
+        {"the About dialog", [](const Stabra& s) { return s.aboutByKeyboard(); }, "30\n", L"30",
+         L" 3.9 kOhm| 1.51431 kOhm| 240 Ohm"},
+        {"the error box",
+         [](const Stabra& s) {
+             if (!pressKeys("31\n")) return false;
+             const auto box = ui::waitMessageBox(s.app.pid());
+             return box && enterCloses(box->hwnd) && s.waitResults(L"-|-|-");
+         },
+         "5\n", L"5", L" 560 Ohm| 146.21 Ohm| 240 Ohm"},
+        {"the adjustable mode command",
+         [](const Stabra& s) {
+             return ui::pressKey('R', ui::Ctrl) && ui::waitText(s.main, kCaptionAdjustable);
+         },
+         "5\t15\n", L"5", L" 680 Ohm| 1.8 kOhm| 270 Ohm"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        Stabra s;
+        ASSERT_TRUE(s.waitFocus(s.main, IDC_TXUO));
+        ASSERT_TRUE(c.step(s));
+        ASSERT_TRUE(s.waitFocus(s.main, IDC_TXUO));
+        ASSERT_TRUE(pressKeys(c.keys));
+        EXPECT_TRUE(s.waitResults(c.results)) << narrow(s.results());
+        EXPECT_EQ(ui::text(s.control(IDC_TXUO)), c.uo);
+    }
+}
+
+// Whichever control had the focus has it again when the About dialog closes.
+TEST(StabraKeyboard, FocusComesBackToTheControlThatHadIt) {
+    Stabra s;
+    ASSERT_TRUE(s.waitFocus(s.main, IDC_TXUO));
+    for (auto [tabs, id] : {std::pair{"\t", IDC_TXR1}, {"\t\t\t", IDC_PLCOBLICZ}}) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(pressKeys(tabs));
+        ASSERT_TRUE(s.waitFocus(s.main, id));
+        ASSERT_TRUE(s.aboutByKeyboard());
+        EXPECT_TRUE(s.waitFocus(s.main, id));
+    }
+}
+
+// A screen reader names each box after the caption in front of it.
+TEST(StabraAccessibility, BoxesAreNamedAfterTheirCaptions) {
+    Stabra s;
+    ASSERT_TRUE(s.shortcut('R'));
+    ASSERT_TRUE(ui::waitText(s.main, kCaptionAdjustable));
+    for (auto [box, caption] : {std::pair{IDC_TXUO, IDC_LBLUOUT},
+                                {IDC_TXUOMAX, IDC_LBLUOMAX},
+                                {IDC_TXR1, IDC_LBLR1},
+                                {IDC_TXPR, IDC_LBLPR},
+                                {IDC_TXR2, IDC_LBLR2}}) {
+        SCOPED_TRACE(box);
+        EXPECT_EQ(ui::accessibleName(s.control(box)), ui::text(s.control(caption)));
+    }
+}
+
 // Lines written by the stand-in browser (bin/fake-browser/iexplore.exe).
 std::vector<std::wstring> browserLog(const std::wstring& path) {
     std::vector<std::wstring> lines;
@@ -356,8 +452,9 @@ TEST(StabraAbout, LinkLinesStartTheBrowserAndTheDialogStays) {
     HWND about = ui::waitTopWindow(s.app.pid(), L"O programie...");
     ASSERT_NE(about, nullptr);
     // The browser may take seconds to start: a click is repeated only after a long wait.
-    ASSERT_TRUE(ui::clickUntil(ui::childById(about, IDC_ABOUT_LABEL4),
-                               [&] { return browserLog(log).size() == 1; }, 3, 8000));
+    ASSERT_TRUE(ui::clickUntil(
+        ui::childById(about, IDC_ABOUT_LABEL4), [&] { return browserLog(log).size() == 1; }, 3,
+        8000));
     ASSERT_TRUE(ui::click(ui::childById(about, IDC_ABOUT_LABEL5)));
     ASSERT_TRUE(ui::waitUntil([&] { return browserLog(log).size() == 2; }));
 

@@ -50,6 +50,9 @@ class Control {
 
     // Shows or hides the window, on the GUI thread (GuiThread::run).
     void setVisible(bool visible);
+    // Whether a press of virtual key `vk` while this control has the focus is the control's own
+    // and not the window's: a key poll (Keyboard) leaves it out.
+    virtual bool takesKey(int /*vk*/) const { return false; }
 
     // Hands a notification that arrived at a parent to the child control it concerns.
     static bool reflect(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
@@ -101,8 +104,16 @@ class Control {
 std::wstring windowText(HWND hwnd);
 
 // Moves the focus to the next (or previous) control of root's tab sequence: the visible,
-// enabled controls with a tab position n > 0, inside containers too, in increasing n.
+// enabled controls with a tab position n > 0, inside containers too, in increasing n. An edit
+// that the focus lands on has its whole text selected, as in a dialog.
 void moveFocus(HWND root, bool forward);
+
+// Puts the children of `parent`, and theirs in turn, in reading order in the window order: the
+// order in which a screen reader goes through them, and where it looks for an input's caption
+// (the window just before the input). Reading order runs by rows from the top, each row from
+// the left; windows whose vertical middles lie within each other's height share a row. Windows
+// that overlap keep their stacking, so nothing on the screen changes.
+void arrangeReadingOrder(HWND parent);
 
 // Converts between the handle and the integer that a Handle point carries.
 std::int32_t handleToInt(HWND hwnd);

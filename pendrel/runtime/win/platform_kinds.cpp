@@ -219,7 +219,15 @@ void Keyboard::work(std::uint16_t in, TData&) {
         // desktop's.
         DWORD owner = 0;
         GetWindowThreadProcessId(GetForegroundWindow(), &owner);
-        down = owner == GetCurrentProcessId() && (GetKeyState(key_) & 0x8000);
+        const bool held = owner == GetCurrentProcessId() && (GetKeyState(key_) & 0x8000);
+        // Checked at each poll while held: the focus may move on (a click that closes or
+        // minimises the window) before the key is let go.
+        const win::Control* focused = win::Control::from(GetFocus());
+        if (!held)
+            claimed_ = false;
+        else if (focused && focused->takesKey(key_))
+            claimed_ = true;
+        down = held && !claimed_;
     });
     fire(onKey_, TData::fromInt(down ? 1 : 0));
 }

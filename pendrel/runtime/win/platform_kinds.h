@@ -104,7 +104,8 @@ class Message : public Element {
 };
 
 // doKey fires onKey with 1 while the virtual key Key is down as the GUI thread's input queue
-// knows it, else 0.
+// knows it, else 0. From a poll that finds the focus on a control that takes the key itself
+// (Control::takesKey), the key counts as up until it is let go.
 class Keyboard : public Element {
   public:
     Keyboard();
@@ -115,6 +116,7 @@ class Keyboard : public Element {
     const std::uint16_t doKey_ = addPoint(PointKind::EventIn, "doKey");
     const std::uint16_t onKey_ = addPoint(PointKind::EventOut, "onKey");
     int key_ = 0;
+    bool claimed_ = false; // the key is held in a press that a control took (GUI thread only)
 };
 
 // doMove starts the system drag-move of the window that Handle gives.

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <functional>
 #include <utility>
 
 #include "../codepage.h"
@@ -37,6 +38,14 @@ void drawCaption(HDC dc, const std::wstring& caption, HFONT font, COLORREF colou
     SetTextColor(dc, colour);
     DrawTextW(dc, caption.c_str(), -1, &r, format);
     SelectObject(dc, old);
+}
+
+// Enter going down on a button: a click at the press, none at its auto-repeat. False for any
+// other message.
+bool clickOnEnter(UINT msg, WPARAM wp, LPARAM lp, const std::function<void()>& click) {
+    if (msg != WM_KEYDOWN || wp != VK_RETURN) return false;
+    if (!(lp & (1 << 30))) win::GuiThread::event(click);
+    return true;
 }
 
 HICON loadIcon(const std::wstring& name, int sizeMetric) {
@@ -133,6 +142,16 @@ LRESULT MainForm::wndProc(UINT msg, WPARAM wp, LPARAM lp) {
         FillRect(reinterpret_cast<HDC>(wp), &r, brush());
         return 1;
     }
+    case WM_ACTIVATE:
+        if (LOWORD(wp) == WA_INACTIVE) {
+            const HWND focus = GetFocus();
+            lastFocus_ = IsChild(hwnd(), focus) ? focus : nullptr;
+        } else if (!HIWORD(wp) && lastFocus_ && IsChild(hwnd(), lastFocus_) &&
+                   IsWindowVisible(lastFocus_)) {
+            SetFocus(lastFocus_); // instead of the window itself
+            return 0;
+        }
+        break;
     case WM_CLOSE:
         if (hwnd() == mainForm) PostQuitMessage(0); // closing it by any means ends the program
         break;
@@ -307,14 +326,8 @@ LRESULT BitBtn::wndProc(UINT msg, WPARAM wp, LPARAM lp) {
         // An owner-drawn button reports a quick second click as a double click only: make it
         // a click like the first.
         return defaultProc(WM_LBUTTONDOWN, wp, lp);
-    case WM_KEYDOWN:
-        if (wp == VK_RETURN) {
-            if (!(lp & (1 << 30))) // not on auto-repeat
-                win::GuiThread::event([this] { fire(onClick_, TData::null()); });
-            return 0;
-        }
-        break;
     }
+    if (clickOnEnter(msg, wp, lp, [this] { fire(onClick_, TData::null()); })) return 0;
     return WindowElement::wndProc(msg, wp, lp);
 }
 
@@ -348,6 +361,12 @@ void Button::configure(const BuildContext&) {
     win::CreateArgs a = createArgs();
     a.text = textSetting("Caption");
     create(L"BUTTON", BS_PUSHBUTTON, 0, a);
+}
+
+LRESULT Button::wndProc(UINT msg, WPARAM wp, LPARAM lp) {
+    // Outside a dialog a push button does nothing at Enter by itself.
+    if (clickOnEnter(msg, wp, lp, [this] { fire(onClick_, TData::null()); })) return 0;
+    return WindowElement::wndProc(msg, wp, lp);
 }
 
 void Button::onCommand(WORD code) {

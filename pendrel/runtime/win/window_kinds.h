@@ -14,7 +14,8 @@ namespace pendrel {
 // The program's window. Settings Caption, Icon (icon resource name, for the window and the
 // taskbar), BorderStyle (look::BorderStyle, by default look::kNoCaption). Left, Top, Width and
 // Height are the outer rectangle. The first MainForm made owns the application: closing it ends the
-// message loop.
+// message loop. Back in the foreground (after a box, another program, a minimise), the window
+// gives the focus back to the control that had it, as a dialog does.
 class MainForm : public WindowElement {
   public:
     MainForm();
@@ -38,6 +39,7 @@ class MainForm : public WindowElement {
     const std::uint16_t onShow_ = addPoint(PointKind::EventOut, "onShow");
     bool shown_ = false;
     HICON bigIcon_ = nullptr, smallIcon_ = nullptr; // owned
+    HWND lastFocus_ = nullptr; // the control that had the focus when the window lost it
 };
 
 // A caption: STATIC, left-aligned, "&" shown as itself. Settings Caption, AutoSize (1: takes the
@@ -112,13 +114,16 @@ class BitBtn : public WindowElement {
     bool hot_ = false;
 };
 
-// A standard push button in the system colours. Setting Caption.
+// A standard push button in the system colours. onClick at every click, by mouse or by Space
+// or Enter; Enter on it is its own (takesKey), not the window's. Setting Caption.
 class Button : public WindowElement {
   public:
     Button();
     void configure(const BuildContext& context) override;
+    bool takesKey(int vk) const override { return vk == VK_RETURN; }
 
   protected:
+    LRESULT wndProc(UINT msg, WPARAM wp, LPARAM lp) override;
     void onCommand(WORD code) override;
 
   private:

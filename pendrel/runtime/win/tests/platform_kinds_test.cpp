@@ -164,6 +164,44 @@ TEST(Keyboard, ReadsTheGuiThreadsKeyStateFromAnyThread) {
     EXPECT_EQ(state.calls()[2].data, TData::fromInt(0));
 }
 
+// From a poll that finds the focus on a control that takes the key itself (a Button takes
+// Enter), the key counts as up until it is let go, wherever the focus goes meanwhile.
+TEST(Keyboard, APressThatAControlTakesCountsAsUpUntilLetGo) {
+    Net n(onForm({{"Key", "Keyboard", {{"Key", intValue(VK_RETURN)}}},
+                  {"Btn", "Button", {{"Width", intValue(19)}, {"Height", intValue(19)}}},
+                  {"Edit",
+                   "Edit",
+                   {{"Top", intValue(30)}, {"Width", intValue(50)}, {"Height", intValue(21)}}},
+                  {"State", "Probe", {}}},
+                 {{"Key", "onKey", "State", "doEvent"}}));
+    auto& state = n.get<Probe>("State");
+    ShowWindow(n.hwnd("Form"), SW_SHOW);
+    SetForegroundWindow(n.hwnd("Form"));
+    ASSERT_TRUE(pumpUntil([&] { return GetForegroundWindow() == n.hwnd("Form"); }));
+    const HWND btn = n.hwnd("Btn"), edit = n.hwnd("Edit");
+    const struct {
+        HWND focus;
+        bool down;
+        int seen;
+    } polls[] = {
+        {btn, true, 0},   {edit, true, 0}, {edit, false, 0}, // taken by the button, to the end
+        {edit, true, 1},  {btn, true, 0},  {edit, true, 0},  // a press on the edit counts
+        {edit, false, 0}, {edit, true, 1},
+    };
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    for (size_t i = 0; i < std::size(polls); ++i) {
+        SetFocus(polls[i].focus);
+        keys[VK_RETURN] = polls[i].down ? 0x80 : 0;
+        SetKeyboardState(keys);
+        fireIn(n.get("Key"), "doKey");
+        ASSERT_EQ(state.count(), i + 1);
+        EXPECT_EQ(state.calls().back().data, TData::fromInt(polls[i].seen)) << "poll " << i;
+    }
+    keys[VK_RETURN] = 0;
+    SetKeyboardState(keys);
+}
+
 TEST(SizeWindowAndWinTools, ResizeHeightAndToggleTopmost) {
     Net n(onForm({{"Handle", "GetData", {}},
                   {"Height", "Memory", {{"Default", intValue(38)}}},

@@ -205,10 +205,20 @@ TEST(BitBtn, FlatLookInItsStates) {
     EXPECT_TRUE(pumpUntil([&] { return corners() == std::pair(grey, grey); }, 2000));
 }
 
-TEST(Button, ClickFiresOnClick) {
+TEST(Button, ClickByMessageAndKeys) {
     Net n(buttonSchema("Button"));
-    SendMessageW(n.hwnd("Btn"), BM_CLICK, 0, 0);
-    EXPECT_EQ(n.get<Probe>("Clicks").count(), 1u);
+    HWND btn = n.hwnd("Btn");
+    auto& clicks = n.get<Probe>("Clicks");
+    SendMessageW(btn, BM_CLICK, 0, 0);
+    EXPECT_EQ(clicks.count(), 1u);
+
+    SetFocus(btn);
+    SendMessageW(btn, WM_KEYDOWN, VK_SPACE, 0x00390001);
+    SendMessageW(btn, WM_KEYUP, VK_SPACE, 0xC0390001);
+    EXPECT_EQ(clicks.count(), 2u);
+    SendMessageW(btn, WM_KEYDOWN, VK_RETURN, 0x001C0001);
+    SendMessageW(btn, WM_KEYDOWN, VK_RETURN, 0x401C0001); // auto-repeat: no second click
+    EXPECT_EQ(clicks.count(), 3u);
 }
 
 TEST(CheckBox, StateFollowsTheTick) {
@@ -351,6 +361,106 @@ TEST(TabOrder, WalksPositionsInIncreasingOrderAcrossContainers) {
     ShowWindow(n.hwnd("Panel"), SW_HIDE); // hidden controls are skipped
     win::moveFocus(form, true);
     EXPECT_EQ(GetFocus(), n.hwnd("Edit1"));
+}
+
+// An edit that the tab sequence lands on, either way, has its whole text selected; the focus
+// set otherwise (a click) selects nothing.
+TEST(TabOrder, LandingOnAnEditSelectsItsWholeText) {
+    Net n(onForm({{"Edit1",
+                   "Edit",
+                   {{"Width", intValue(50)},
+                    {"Height", intValue(21)},
+                    {"TabOrder", intValue(1)},
+                    {"Text", textValue("1.25")}}},
+                  {"Edit2",
+                   "Edit",
+                   {{"Top", intValue(30)},
+                    {"Width", intValue(50)},
+                    {"Height", intValue(21)},
+                    {"TabOrder", intValue(2)},
+                    {"Text", textValue("1.5")}}}}));
+    HWND form = n.hwnd("Form"), edit1 = n.hwnd("Edit1"), edit2 = n.hwnd("Edit2");
+    ShowWindow(form, SW_SHOWNORMAL);
+    SetForegroundWindow(form);
+    auto selection = [](HWND edit) {
+        DWORD start = 0, end = 0;
+        SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                     reinterpret_cast<LPARAM>(&end));
+        return std::pair(start, end);
+    };
+    SetFocus(edit2);
+    SendMessageW(edit2, EM_SETSEL, 1, 1);
+    SetFocus(edit1);
+    EXPECT_EQ(selection(edit1).first, selection(edit1).second);
+    win::moveFocus(form, true);
+    EXPECT_EQ(selection(edit2), std::pair(DWORD{0}, DWORD{3}));
+    SendMessageW(edit1, EM_SETSEL, 2, 2);
+    win::moveFocus(form, false);
+    EXPECT_EQ(GetFocus(), edit1);
+    EXPECT_EQ(selection(edit1), std::pair(DWORD{0}, DWORD{4}));
+}
+
+// The texts of the children of `parent`, in the window order.
+std::vector<std::wstring> childTexts(HWND parent) {
+    std::vector<std::wstring> texts;
+    for (HWND c = GetWindow(parent, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+        texts.push_back(windowText(c));
+    return texts;
+}
+
+// Children made in any order are put in rows from the top, each from the left, inside a
+// container too; a window that overlaps one stacked above it stays below it.
+TEST(ReadingOrder, RowsFromTheTopEachFromTheLeftAndOverlapsKeepTheirStacking) {
+    HWND parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 400, 300, nullptr, nullptr,
+                                  nullptr, nullptr);
+    auto add = [](HWND in, const wchar_t* text, int left, int top, int width, int height) {
+        return CreateWindowExW(0, L"STATIC", text, WS_CHILD | WS_VISIBLE, left, top, width, height,
+                               in, nullptr, nullptr, nullptr);
+    };
+    // Created the bottom row first, each row from the right; the rows' windows are of
+    // different heights, as a caption, an input and a unit are.
+    add(parent, L"Om", 330, 95, 21, 16);
+    add(parent, L"combo", 275, 90, 55, 23);
+    add(parent, L"R1", 250, 95, 18, 16);
+    add(parent, L"B", 330, 65, 9, 16);
+    add(parent, L"edit", 280, 60, 50, 21);
+    add(parent, L"Uout", 250, 65, 30, 16);
+    // The group stands above the badge that it overlaps, though the badge starts higher.
+    add(parent, L"group", 10, 34, 200, 200);
+    add(parent, L"badge", 0, 30, 40, 16);
+    HWND panel = add(parent, L"panel", 242, 178, 115, 24);
+    add(panel, L"right", 60, 2, 40, 20);
+    add(panel, L"left", 1, 2, 40, 20);
+
+    win::arrangeReadingOrder(parent);
+    EXPECT_EQ(childTexts(parent),
+              (std::vector<std::wstring>{L"group", L"badge", L"Uout", L"edit", L"B", L"R1",
+                                         L"combo", L"Om", L"panel"}));
+    EXPECT_EQ(childTexts(panel), (std::vector<std::wstring>{L"left", L"right"}));
+    DestroyWindow(parent);
+}
+
+// Back in the foreground, the window gives the focus back to the control that had it.
+TEST(MainForm, TheFocusComesBackWithTheForeground) {
+    Net n(onForm({{"Edit1", "Edit", {{"Width", intValue(50)}, {"Height", intValue(21)}}},
+                  {"Edit2",
+                   "Edit",
+                   {{"Top", intValue(30)}, {"Width", intValue(50)}, {"Height", intValue(21)}}}}));
+    HWND form = n.hwnd("Form");
+    HWND other = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr,
+                                 nullptr, nullptr, nullptr);
+    ShowWindow(form, SW_SHOWNORMAL);
+    for (HWND control : {n.hwnd("Edit2"), n.hwnd("Edit1")}) {
+        SetForegroundWindow(form);
+        ASSERT_TRUE(pumpUntil([&] { return GetForegroundWindow() == form; }));
+        SetFocus(control);
+        SetForegroundWindow(other);
+        ASSERT_TRUE(pumpUntil([&] { return GetForegroundWindow() == other; }));
+        SetForegroundWindow(form);
+        ASSERT_TRUE(pumpUntil([&] { return GetForegroundWindow() == form; }));
+        EXPECT_EQ(GetFocus(), control);
+    }
+    DestroyWindow(other);
 }
 
 // Every kind answers Handle, and a kind's own data outputs answer beside it.
