@@ -246,6 +246,20 @@ HWND childById(HWND parent, int id) {
     return nullptr;
 }
 
+HWND childAt(HWND root, std::wstring_view className, int left, int top,
+             std::optional<std::wstring_view> text) {
+    for (HWND c : descendants(root)) {
+        RECT r{};
+        GetWindowRect(c, &r);
+        MapWindowPoints(nullptr, root, reinterpret_cast<POINT*>(&r), 1);
+        if (r.left == left && r.top == top &&
+            lstrcmpiW(ui::className(c).c_str(), std::wstring(className).c_str()) == 0 &&
+            (!text || ui::text(c) == *text))
+            return c;
+    }
+    return nullptr;
+}
+
 std::wstring className(HWND hwnd) {
     wchar_t buf[256];
     int n = GetClassNameW(hwnd, buf, 256);

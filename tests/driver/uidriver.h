@@ -63,6 +63,11 @@ HWND findChild(HWND parent, std::wstring_view className, std::wstring_view text 
                int index = 0);
 // The descendant of `parent` with control id `id`, or null.
 HWND childById(HWND parent, int id);
+// The first descendant of `root` (in window order) of class `className` (without case) whose
+// top-left corner lies at (left, top) of root's client area, and whose text is `text` when one is
+// given; null if none.
+HWND childAt(HWND root, std::wstring_view className, int left, int top,
+             std::optional<std::wstring_view> text = {});
 std::wstring className(HWND hwnd);
 // The window text by WM_GETTEXT (empty if the window does not answer within a few seconds).
 std::wstring text(HWND hwnd);

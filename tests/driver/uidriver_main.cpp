@@ -273,8 +273,9 @@ class Runner {
         else if (desc.size() > 1 && desc[0] == L'=')
             found = ui::findChild(window(), {}, desc.substr(1));
         else if (at != std::wstring::npos && at > 0 && comma != std::wstring::npos)
-            found = childAt(desc.substr(0, at), number(desc.substr(at + 1, comma - at - 1)),
-                            number(desc.substr(comma + 1)));
+            found = ui::childAt(window(), desc.substr(0, at),
+                                number(desc.substr(at + 1, comma - at - 1)),
+                                number(desc.substr(comma + 1)));
         else if (colon != std::wstring::npos && colon > 0)
             found =
                 ui::findChild(window(), desc.substr(0, colon), {}, number(desc.substr(colon + 1)));
@@ -282,17 +283,6 @@ class Runner {
             fail(L"a control is #id, class:index, =text or class@x,y: " + desc);
         if (!found) fail(L"no control " + desc);
         return found;
-    }
-
-    HWND childAt(const std::wstring& cls, int x, int y) const {
-        for (HWND c : ui::descendants(window())) {
-            RECT r{};
-            GetWindowRect(c, &r);
-            MapWindowPoints(nullptr, window(), reinterpret_cast<POINT*>(&r), 1);
-            if (r.left == x && r.top == y && lstrcmpiW(ui::className(c).c_str(), cls.c_str()) == 0)
-                return c;
-        }
-        return nullptr;
     }
 
     void expectBox(const Args& w) {

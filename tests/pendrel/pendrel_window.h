@@ -20,21 +20,7 @@ constexpr int kR1_240 = 0;
 constexpr int kR1_Empty = 1;
 constexpr int kR1_130 = 2;
 
-// The child of `parent` of class `cls` whose top-left corner lies at (left, top) of the
-// parent's client area, and whose text is `text` when one is given.
-inline HWND childAt(HWND parent, std::wstring_view cls, int left, int top,
-                    std::optional<std::wstring_view> text = {}) {
-    for (HWND c = GetWindow(parent, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
-        RECT r;
-        GetWindowRect(c, &r);
-        POINT p{r.left, r.top};
-        ScreenToClient(parent, &p);
-        if (p.x == left && p.y == top && _wcsicmp(ui::className(c).c_str(), cls.data()) == 0 &&
-            (!text || ui::text(c) == *text))
-            return c;
-    }
-    return nullptr;
-}
+using ui::childAt;
 
 inline std::string utf8(std::wstring_view s) {
     std::string out(s.size() * 3, '\0');
