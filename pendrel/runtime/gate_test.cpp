@@ -2,6 +2,7 @@
 
 #include "kinds.h"
 #include "network.h"
+#include "pendrel_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -166,19 +167,11 @@ TEST(Gate, ForLoopOnAWorkerEndsAtTheTestAfterAStopFromTheOtherThread) {
     auto net = Network::build(schema, kinds);
     Element& loop = net->at("For_Search");
     Element& counter = net->at("Counter_R2");
-    auto fire = [](Element& e, std::string_view point) {
-        TData d;
-        e.eventInput(*e.findPoint(PointKind::EventIn, point)).call(d);
-    };
-    auto count = [&] {
-        TData d;
-        counter.dataOutput(*counter.findPoint(PointKind::DataOut, "Count")).call(d);
-        return d.toInt();
-    };
+    auto count = [&] { return test::readOut(counter, "Count").toInt(); };
 
     std::thread worker([&] {
         GateLock hold;
-        fire(loop, "doFor");
+        test::fireIn(loop, "doFor");
     });
     ASSERT_TRUE(eventually([&] {
         GateLock hold;
@@ -188,8 +181,8 @@ TEST(Gate, ForLoopOnAWorkerEndsAtTheTestAfterAStopFromTheOtherThread) {
     {
         GateLock hold;
         stoppedAt = count();
-        fire(loop, "doStop");
-        fire(counter, "doReset");
+        test::fireIn(loop, "doStop");
+        test::fireIn(counter, "doReset");
     }
     worker.join();
     EXPECT_LT(stoppedAt, 10'000'000) << "this thread got in only after the loop";

@@ -179,11 +179,8 @@ TEST_F(Networks, FailedSearchLeavesOneAndTheNextSearchStartsAtTwo) {
     EXPECT_EQ(shown("Label_R2Value"), "712");
 
     // A direct calculation rewinds a counter left part-way, as by a search that it interrupts.
-    for (int step = 0; step < 3; ++step) {
-        TData none;
-        Element& counter = net->at("Counter_R2");
-        counter.work(*counter.findPoint(PointKind::EventIn, "doNext"), none);
-    }
+    for (int step = 0; step < 3; ++step)
+        test::fireIn(net->at("Counter_R2"), "doNext");
     calculate("5", "240", false);
     r2.clear();
     calculate("1.25", "240", true);
@@ -308,10 +305,7 @@ TEST_F(Networks, StartValuesComeFromTheControlsTable) {
 TEST_F(Networks, RatioIsStoredAsTheR2FormulaReadsIt) {
     calculate("12", "1000", false);
     EXPECT_EQ(shown("Label_R2Value"), "8194");
-    Element& ratio = net->at("MathParse_Ratio");
-    TData stored;
-    ratio.answer(*ratio.findPoint(PointKind::DataOut, "Result"), stored);
-    EXPECT_EQ(stored.toText(), "8.19408");
+    EXPECT_EQ(test::readOut(net->at("MathParse_Ratio"), "Result").toText(), "8.19408");
 }
 
 // The window's first showing opens the Design page; every click on BitBtn_About turns the page

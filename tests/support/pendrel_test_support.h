@@ -11,6 +11,7 @@
 #include <mutex>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -128,5 +129,17 @@ struct CountingReporter : ParseErrorReporter {
     int count = 0;
     void parseError() override { ++count; }
 };
+
+// Fires the event input `point` of `e` with `data`.
+inline void fireIn(Element& e, std::string_view point, TData data = {}) {
+    e.eventInput(*e.findPoint(PointKind::EventIn, point)).call(data);
+}
+
+// Reads the data output `point` of `e`.
+inline TData readOut(Element& e, std::string_view point) {
+    TData d;
+    e.dataOutput(*e.findPoint(PointKind::DataOut, point)).call(d);
+    return d;
+}
 
 } // namespace pendrel::test

@@ -49,8 +49,7 @@ class MathParseTest : public ::testing::Test {
     TData calc(TData d = {}) {
         auto& out = net->get<Probe>("Out");
         out.clear();
-        Element& calc = net->at("Calc");
-        calc.work(*calc.findPoint(PointKind::EventIn, "doCalc"), d);
+        test::fireIn(net->at("Calc"), "doCalc", d);
         const auto fired = out.values();
         EXPECT_EQ(fired.size(), 1u);
         return fired.empty() ? TData{} : fired.front();
@@ -58,10 +57,7 @@ class MathParseTest : public ::testing::Test {
 
     // What the data output Result of `role` reads.
     TData readResult(std::string_view role = "Calc") {
-        Element& calc = net->at(role);
-        TData d;
-        calc.answer(*calc.findPoint(PointKind::DataOut, "Result"), d);
-        return d;
+        return test::readOut(net->at(role), "Result");
     }
 
     KindRegistry kinds = test::kindsWithProbe();

@@ -53,18 +53,6 @@ struct Net {
     HWND hwnd(std::string_view role) const { return get<WindowElement>(role).hwnd(); }
 };
 
-// Fires the event input `point` of `e` with `data`.
-inline void fireIn(Element& e, std::string_view point, TData data = {}) {
-    e.eventInput(*e.findPoint(PointKind::EventIn, point)).call(data);
-}
-
-// Reads the data output `point` of `e`.
-inline TData readOut(Element& e, std::string_view point) {
-    TData d;
-    e.dataOutput(*e.findPoint(PointKind::DataOut, point)).call(d);
-    return d;
-}
-
 // Dispatches this thread's messages until `done` holds or `ms` pass; returns done().
 inline bool pumpUntil(const std::function<bool()>& done, int ms = 5000) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
