@@ -411,6 +411,13 @@ bool moveMouse(POINT screen, DWORD buttonFlags) {
     return sendInputs(inputs);
 }
 
+bool wheel(int notches) {
+    INPUT in = mouseInput(MOUSEEVENTF_WHEEL);
+    in.mi.mouseData = static_cast<DWORD>(notches * WHEEL_DELTA);
+    std::vector<INPUT> inputs{in};
+    return sendInputs(inputs);
+}
+
 bool click(HWND hwnd) {
     RECT r{};
     if (!GetClientRect(hwnd, &r)) return false;

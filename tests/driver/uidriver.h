@@ -106,6 +106,8 @@ bool clickUntil(HWND hwnd, const std::function<bool()>& done, int tries = 3, int
 // Moves the mouse to screen point `screen` (real input), then gives the button events in
 // `buttonFlags` there (MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP or none).
 bool moveMouse(POINT screen, DWORD buttonFlags = 0);
+// Turns the mouse wheel by `notches` (positive: away from the user) where the mouse stands.
+bool wheel(int notches);
 // Posts WM_COMMAND with menu or accelerator id `id` to `hwnd` (does not wait for the handler).
 bool menuCommand(HWND hwnd, int id);
 

@@ -7,6 +7,7 @@
 
 #include "../codepage.h"
 #include "guithread.h"
+#include "messages.h"
 
 namespace pendrel {
 
@@ -275,6 +276,10 @@ void ComboBox::takeSelection() {
 }
 
 LRESULT ComboBox::wndProc(UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == win::WM_LIST_SETTLED) {
+        if (!SendMessageW(hwnd(), CB_GETDROPPEDSTATE, 0, 0)) takeSelection();
+        return 0;
+    }
     LRESULT result = WindowElement::wndProc(msg, wp, lp);
     // A selection set by a message sends no CBN_SELCHANGE.
     switch (msg) {
@@ -288,7 +293,22 @@ LRESULT ComboBox::wndProc(UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 void ComboBox::onCommand(WORD code) {
-    if (code == CBN_SELCHANGE) takeSelection();
+    switch (code) {
+    case CBN_SELCHANGE:
+        // While the list is open, the highlight moves the selection (keys, the mouse over an
+        // entry) and the box shows it, but it counts only if the choice is confirmed: a cancel
+        // puts the entry of before back without a notification of its own.
+        if (!SendMessageW(hwnd(), CB_GETDROPPEDSTATE, 0, 0)) takeSelection();
+        break;
+    case CBN_SELENDOK: // confirmed by Enter or a click: the selection is the choice
+        takeSelection();
+        break;
+    case CBN_CLOSEUP:
+        // Whichever way the list closed (confirmed, cancelled, F4, the focus gone), the list
+        // keeps or puts back its selection while it closes; take it once that is done.
+        PostMessageW(hwnd(), win::WM_LIST_SETTLED, 0, 0);
+        break;
+    }
 }
 
 // BitBtn
