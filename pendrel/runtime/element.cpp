@@ -44,6 +44,7 @@ std::uint16_t Element::addPoint(PointKind kind, std::string name) {
     if (kind == PointKind::DataIn) {
         dataLinks_.emplace_back();
         if (!hasSetting(name)) declareSetting(name);
+        presets_.push_back(&settings_.find(name)->second);
     }
     names.push_back(std::move(name));
     return static_cast<std::uint16_t>(names.size() - 1);
@@ -52,7 +53,10 @@ std::uint16_t Element::addPoint(PointKind kind, std::string name) {
 void Element::setNumberedPoints(PointKind kind, std::string_view prefix, std::size_t n) {
     points_[index(kind)].clear();
     if (kind == PointKind::EventOut) eventLinks_.clear();
-    if (kind == PointKind::DataIn) dataLinks_.clear();
+    if (kind == PointKind::DataIn) {
+        dataLinks_.clear();
+        presets_.clear();
+    }
     for (std::size_t k = 1; k <= n; ++k)
         addPoint(kind, std::string(prefix) + std::to_string(k));
 }
@@ -104,18 +108,19 @@ void Element::fire(std::uint16_t out, const TData& data) const {
 }
 
 TData Element::readRaw(std::uint16_t in, TData& d, bool whole) const {
-    const TData& preset = setting(points_[index(PointKind::DataIn)][in]);
+    const TData& preset = *presets_[in];
+    // One value returned from every branch: it is built in place of the result, never moved.
+    TData value;
     if (const TLink& link = dataLinks_[in]; link.isSet()) {
-        TData value = whole ? preset : TData::null();
+        if (whole) value = preset;
         link.call(value);
-        return value;
-    }
-    if (!d.isNull() && (whole || isZeroOrEmpty(preset))) {
-        TData value = std::move(d);
+    } else if (!d.isNull() && (whole || isZeroOrEmpty(preset))) {
+        value = std::move(d);
         d = TData::null();
-        return value;
+    } else {
+        value = preset;
     }
-    return preset;
+    return value;
 }
 
 TData Element::readValue(std::uint16_t in, TData& d) const {
@@ -132,7 +137,7 @@ double Element::readReal(std::uint16_t in, TData& d) const {
 
 std::string Element::readText(std::uint16_t in, TData& d) const {
     const TData value = readRaw(in, d, false);
-    if (value.isNull()) return setting(points_[index(PointKind::DataIn)][in]).toText();
+    if (value.isNull()) return presets_[in]->toText();
     return value.toText();
 }
 

@@ -134,6 +134,7 @@ class Element {
     std::vector<TLink> eventLinks_; // one per event output
     std::vector<TLink> dataLinks_;  // one per data input
     std::map<std::string, TData, std::less<>> settings_;
+    std::vector<const TData*> presets_; // one per data input: its setting (a map node stays put)
 };
 
 } // namespace pendrel

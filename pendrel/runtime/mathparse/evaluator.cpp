@@ -2,10 +2,11 @@
 
 #include "tdata.h"
 
+#include <fast_float/fast_float.h>
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <limits>
 #include <utility>
 
@@ -182,11 +183,8 @@ struct Parser {
             text[pos++] = '.';
             while (isDigit(text[pos]))
                 ++pos;
-            // "5." reads as 5; too large is infinite (notFinite), too small 0. The number ends
-            // here for strtod, which would otherwise go on into an "e3" after it.
-            const char after = std::exchange(text[pos], '\0');
-            number = std::strtod(text + start, nullptr);
-            text[pos] = after;
+            // "5." reads as 5; correctly rounded, too large is infinite (notFinite), too small 0.
+            fast_float::from_chars(text + start, text + pos, number, fast_float::fixed);
         }
         tokenText = {text + start, pos - start};
     }
