@@ -146,8 +146,8 @@ void shellOpen(HWND owner, const std::wstring& target) {
 
 } // namespace
 
-void fAbout::show(HINSTANCE instance, HWND owner) {
-    fAbout dialog(instance);
+void fAbout::show(HINSTANCE instance, HWND owner, int dpi) {
+    fAbout dialog(instance, dpi);
     DialogBoxParamW(instance, MAKEINTRESOURCEW(IDD_ABOUT), owner, dialogProc,
                     reinterpret_cast<LPARAM>(&dialog));
 }
@@ -156,6 +156,15 @@ fAbout::~fAbout() {
     for (HFONT font : fonts_)
         if (font) DeleteObject(font);
     if (hand_) DestroyCursor(hand_);
+}
+
+void fAbout::destroyControls() {
+    while (HWND child = GetWindow(hwnd_, GW_CHILD))
+        DestroyWindow(child);
+    for (HFONT& font : fonts_) {
+        if (font) DeleteObject(font);
+        font = nullptr;
+    }
 }
 
 INT_PTR CALLBACK fAbout::dialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -171,14 +180,26 @@ INT_PTR CALLBACK fAbout::dialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM l
 INT_PTR fAbout::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
     case WM_INITDIALOG: {
+        hand_ = createHandCursor(instance_);
         createControls();
-        const int dpi = forms::screenDpi();
         RECT owner{};
         GetWindowRect(GetWindow(hwnd_, GW_OWNER), &owner);
-        forms::placeCentred(hwnd_, forms::pixels(kClientSize.width, dpi),
-                            forms::pixels(kClientSize.height, dpi), owner);
+        forms::placeCentred(hwnd_, forms::pixels(kClientSize.width, dpi_),
+                            forms::pixels(kClientSize.height, dpi_), owner);
         SetFocus(GetDlgItem(hwnd_, IDC_PLCCLOSEABOUT));
         return FALSE; // the focus is set
+    }
+    // Moved to a monitor of another scale: made again at the new DPI (wParam), in the rectangle
+    // that Windows suggests (lParam).
+    case WM_DPICHANGED: {
+        dpi_ = HIWORD(wParam);
+        destroyControls();
+        createControls();
+        const RECT& r = *reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(hwnd_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        SetFocus(GetDlgItem(hwnd_, IDC_PLCCLOSEABOUT));
+        return TRUE;
     }
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
@@ -215,8 +236,7 @@ INT_PTR fAbout::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 void fAbout::createControls() {
-    const int dpi = forms::screenDpi();
-    hand_ = createHandCursor(instance_);
+    const int dpi = dpi_;
 
     HICON icon = static_cast<HICON>(
         LoadImageW(instance_, MAKEINTRESOURCEW(IDI_ABOUT), IMAGE_ICON, 32, 32, LR_SHARED));
