@@ -91,6 +91,11 @@ constexpr ControlRow kControls[] = {
      0,
      true},
     // WS_CLIPSIBLINGS: a frame must not paint over the controls that lie on it.
+    // Under a visual style the frames and the button are drawn by the theme, their captions in the
+    // theme's colour. The layout gives them no colour of their own, so they keep the theme's
+    // drawing. The colours it does give (the backgrounds of txUo and the result boxes, the About
+    // dialog's link lines) come from WM_CTLCOLOREDIT/WM_CTLCOLORSTATIC, which themed edit boxes
+    // and labels still follow.
     {IDC_FRSCHEM, 0, kFrSchem, L"BUTTON", L"Schemat", BS_GROUPBOX | WS_CLIPSIBLINGS, 0, true},
     {IDC_FRAME2, 0, kFrame2, L"BUTTON", L"Dane", BS_GROUPBOX | WS_CLIPSIBLINGS, 0, true},
     {IDC_FRAME1, 0, kFrame1, L"BUTTON", L"Wynik", BS_GROUPBOX | WS_CLIPSIBLINGS, 0, true},
