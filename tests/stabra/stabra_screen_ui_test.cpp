@@ -191,10 +191,19 @@ struct Stabra {
                ui::text(control(IDC_TXR2));
     }
 
-    bool calculate(const wchar_t* uo, const wchar_t* uomax) const {
+    // A mode command, carried out before this returns (a posted one could reset the window after
+    // the voltages have been typed).
+    bool chooseMode(bool adjustable) const {
+        DWORD_PTR result = 0;
+        return SendMessageTimeoutW(main, WM_COMMAND, adjustable ? IDM_WIELO : IDM_JEDNO, 0,
+                                   SMTO_ABORTIFHUNG, ui::kWait, &result) != 0;
+    }
+
+    // Types the voltages and presses the button; true once the results are `expected`.
+    bool calculate(const wchar_t* uo, const wchar_t* uomax, const std::wstring& expected) const {
         return ui::setText(control(IDC_TXUO), uo) &&
                (!uomax || ui::setText(control(IDC_TXUOMAX), uomax)) &&
-               ui::click(control(IDC_PLCOBLICZ));
+               ui::clickUntil(control(IDC_PLCOBLICZ), [&] { return results() == expected; });
     }
 
     // Sends WM_DPICHANGED as Windows does when the window moves to a monitor of `dpi`: the
@@ -305,10 +314,8 @@ TEST(StabraScreen, CalculatesAsAt96Dpi) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(&c - cases);
-        ASSERT_TRUE(ui::menuCommand(s.main, c.adjustable ? IDM_WIELO : IDM_JEDNO));
-        ASSERT_TRUE(ui::waitText(s.control(IDC_TXR1), L"-"));
-        ASSERT_TRUE(s.calculate(c.uo, c.uomax));
-        EXPECT_TRUE(ui::waitUntil([&] { return s.results() == c.results; }));
+        ASSERT_TRUE(s.chooseMode(c.adjustable));
+        EXPECT_TRUE(s.calculate(c.uo, c.uomax, c.results));
     }
 }
 
