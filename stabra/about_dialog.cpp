@@ -236,8 +236,6 @@ INT_PTR fAbout::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 void fAbout::createControls() {
-    const int dpi = dpi_;
-
     HICON icon = static_cast<HICON>(
         LoadImageW(instance_, MAKEINTRESOURCEW(IDI_ABOUT), IMAGE_ICON, 32, 32, LR_SHARED));
     SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
@@ -247,14 +245,14 @@ void fAbout::createControls() {
     iconArgs.parent = hwnd_;
     iconArgs.id = IDC_ABOUT_ICON;
     iconArgs.style = SS_ICON;
-    iconArgs.bounds = forms::pixelRect(kIcon, dpi);
+    iconArgs.bounds = forms::pixelRect(kIcon, dpi_);
     HWND iconControl = forms::createControl(iconArgs);
     SendMessageW(iconControl, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
 
     int fontIndex = 0;
     for (const LabelRow& l : kLabels) {
         HFONT font =
-            forms::createFont(l.face, l.centipoints, dpi, l.italic, l.underline, l.charset);
+            forms::createFont(l.face, l.centipoints, dpi_, l.italic, l.underline, l.charset);
         fonts_[fontIndex++] = font;
         const std::wstring text = labelText(l.id);
         forms::ControlArgs args;
@@ -264,12 +262,12 @@ void fAbout::createControls() {
         // SS_NOTIFY: the link lines report their clicks. They stay one line high, so a long
         // address ends in an ellipsis instead of wrapping out of sight.
         args.style = SS_CENTER | (l.underline ? SS_NOTIFY | SS_ENDELLIPSIS : 0);
-        args.bounds = forms::pixelRect(l.twips, dpi);
+        args.bounds = forms::pixelRect(l.twips, dpi_);
         args.font = font;
         forms::createControl(args);
     }
 
-    HFONT buttonFont = forms::createFont(L"MS Sans Serif", 800, dpi);
+    HFONT buttonFont = forms::createFont(L"MS Sans Serif", 800, dpi_);
     fonts_[fontIndex] = buttonFont;
     forms::ControlArgs ok;
     ok.parent = hwnd_;
@@ -277,7 +275,7 @@ void fAbout::createControls() {
     ok.className = L"BUTTON";
     ok.text = L"&OK";
     ok.style = BS_DEFPUSHBUTTON | WS_TABSTOP;
-    ok.bounds = forms::pixelRect({1200, 3240, 1215, 495}, dpi);
+    ok.bounds = forms::pixelRect({1200, 3240, 1215, 495}, dpi_);
     ok.font = buttonFont;
     forms::createControl(ok);
     SendMessageW(hwnd_, DM_SETDEFID, IDC_PLCCLOSEABOUT, 0);
