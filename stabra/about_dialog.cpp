@@ -146,8 +146,8 @@ void shellOpen(HWND owner, const std::wstring& target) {
 
 } // namespace
 
-void fAbout::show(HINSTANCE instance, HWND owner) {
-    fAbout dialog(instance);
+void fAbout::show(HINSTANCE instance, HWND owner, int dpi) {
+    fAbout dialog(instance, dpi);
     DialogBoxParamW(instance, MAKEINTRESOURCEW(IDD_ABOUT), owner, dialogProc,
                     reinterpret_cast<LPARAM>(&dialog));
 }
@@ -156,6 +156,15 @@ fAbout::~fAbout() {
     for (HFONT font : fonts_)
         if (font) DeleteObject(font);
     if (hand_) DestroyCursor(hand_);
+}
+
+void fAbout::destroyControls() {
+    while (HWND child = GetWindow(hwnd_, GW_CHILD))
+        DestroyWindow(child);
+    for (HFONT& font : fonts_) {
+        if (font) DeleteObject(font);
+        font = nullptr;
+    }
 }
 
 INT_PTR CALLBACK fAbout::dialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -171,14 +180,26 @@ INT_PTR CALLBACK fAbout::dialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM l
 INT_PTR fAbout::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
     case WM_INITDIALOG: {
+        hand_ = createHandCursor(instance_);
         createControls();
-        const int dpi = forms::screenDpi();
         RECT owner{};
         GetWindowRect(GetWindow(hwnd_, GW_OWNER), &owner);
-        forms::placeCentred(hwnd_, forms::pixels(kClientSize.width, dpi),
-                            forms::pixels(kClientSize.height, dpi), owner);
+        forms::placeCentred(hwnd_, forms::pixels(kClientSize.width, dpi_),
+                            forms::pixels(kClientSize.height, dpi_), owner);
         SetFocus(GetDlgItem(hwnd_, IDC_PLCCLOSEABOUT));
         return FALSE; // the focus is set
+    }
+    // Moved to a monitor of another scale: made again at the new DPI (wParam), in the rectangle
+    // that Windows suggests (lParam).
+    case WM_DPICHANGED: {
+        dpi_ = HIWORD(wParam);
+        destroyControls();
+        createControls();
+        const RECT& r = *reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(hwnd_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        SetFocus(GetDlgItem(hwnd_, IDC_PLCCLOSEABOUT));
+        return TRUE;
     }
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
@@ -215,9 +236,6 @@ INT_PTR fAbout::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 void fAbout::createControls() {
-    const int dpi = forms::screenDpi();
-    hand_ = createHandCursor(instance_);
-
     HICON icon = static_cast<HICON>(
         LoadImageW(instance_, MAKEINTRESOURCEW(IDI_ABOUT), IMAGE_ICON, 32, 32, LR_SHARED));
     SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
@@ -227,14 +245,14 @@ void fAbout::createControls() {
     iconArgs.parent = hwnd_;
     iconArgs.id = IDC_ABOUT_ICON;
     iconArgs.style = SS_ICON;
-    iconArgs.bounds = forms::pixelRect(kIcon, dpi);
+    iconArgs.bounds = forms::pixelRect(kIcon, dpi_);
     HWND iconControl = forms::createControl(iconArgs);
     SendMessageW(iconControl, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
 
     int fontIndex = 0;
     for (const LabelRow& l : kLabels) {
         HFONT font =
-            forms::createFont(l.face, l.centipoints, dpi, l.italic, l.underline, l.charset);
+            forms::createFont(l.face, l.centipoints, dpi_, l.italic, l.underline, l.charset);
         fonts_[fontIndex++] = font;
         const std::wstring text = labelText(l.id);
         forms::ControlArgs args;
@@ -244,12 +262,12 @@ void fAbout::createControls() {
         // SS_NOTIFY: the link lines report their clicks. They stay one line high, so a long
         // address ends in an ellipsis instead of wrapping out of sight.
         args.style = SS_CENTER | (l.underline ? SS_NOTIFY | SS_ENDELLIPSIS : 0);
-        args.bounds = forms::pixelRect(l.twips, dpi);
+        args.bounds = forms::pixelRect(l.twips, dpi_);
         args.font = font;
         forms::createControl(args);
     }
 
-    HFONT buttonFont = forms::createFont(L"MS Sans Serif", 800, dpi);
+    HFONT buttonFont = forms::createFont(L"MS Sans Serif", 800, dpi_);
     fonts_[fontIndex] = buttonFont;
     forms::ControlArgs ok;
     ok.parent = hwnd_;
@@ -257,7 +275,7 @@ void fAbout::createControls() {
     ok.className = L"BUTTON";
     ok.text = L"&OK";
     ok.style = BS_DEFPUSHBUTTON | WS_TABSTOP;
-    ok.bounds = forms::pixelRect({1200, 3240, 1215, 495}, dpi);
+    ok.bounds = forms::pixelRect({1200, 3240, 1215, 495}, dpi_);
     ok.font = buttonFont;
     forms::createControl(ok);
     SendMessageW(hwnd_, DM_SETDEFID, IDC_PLCCLOSEABOUT, 0);

@@ -7,20 +7,22 @@ namespace stabra {
 
 class fAbout {
   public:
-    // Shows the dialog over `owner` and returns when it is closed.
-    static void show(HINSTANCE instance, HWND owner);
+    // Shows the dialog over `owner`, laid out at the owner's `dpi`, and returns when it is closed.
+    static void show(HINSTANCE instance, HWND owner, int dpi);
 
   private:
-    explicit fAbout(HINSTANCE instance) : instance_(instance) {}
+    fAbout(HINSTANCE instance, int dpi) : instance_(instance), dpi_(dpi) {}
     ~fAbout();
     static INT_PTR CALLBACK dialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
     INT_PTR handle(UINT msg, WPARAM wParam, LPARAM lParam);
     void createControls();
+    void destroyControls();
     void Label4_Click();
     void Label5_Click();
     void plcCloseAbout_Click();
 
     HINSTANCE instance_;
+    int dpi_;
     HWND hwnd_ = nullptr;
     HFONT fonts_[7] = {};
     HCURSOR hand_ = nullptr;

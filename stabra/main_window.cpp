@@ -4,6 +4,7 @@
 #include "calculation.h"
 #include "forms.h"
 #include "number_reading.h"
+#include "picture.h"
 #include "resource.h"
 #include "values.h"
 
@@ -90,6 +91,11 @@ constexpr ControlRow kControls[] = {
      0,
      true},
     // WS_CLIPSIBLINGS: a frame must not paint over the controls that lie on it.
+    // Under a visual style the frames and the button are drawn by the theme, their captions in the
+    // theme's colour. The layout gives them no colour of their own, so they keep the theme's
+    // drawing. The colours it does give (the backgrounds of txUo and the result boxes, the About
+    // dialog's link lines) come from WM_CTLCOLOREDIT/WM_CTLCOLORSTATIC, which themed edit boxes
+    // and labels still follow.
     {IDC_FRSCHEM, 0, kFrSchem, L"BUTTON", L"Schemat", BS_GROUPBOX | WS_CLIPSIBLINGS, 0, true},
     {IDC_FRAME2, 0, kFrame2, L"BUTTON", L"Dane", BS_GROUPBOX | WS_CLIPSIBLINGS, 0, true},
     {IDC_FRAME1, 0, kFrame1, L"BUTTON", L"Wynik", BS_GROUPBOX | WS_CLIPSIBLINGS, 0, true},
@@ -102,6 +108,10 @@ POINT frameOrigin(int frame, int dpi) {
                                            : nullptr;
     if (!t) return {0, 0};
     return {forms::pixels(t->left, dpi), forms::pixels(t->top, dpi)};
+}
+
+RECT controlRect(const ControlRow& c, int dpi) {
+    return forms::pixelRect(c.twips, dpi, frameOrigin(c.frame, dpi));
 }
 
 std::wstring widen(const std::string& ascii) {
@@ -139,12 +149,17 @@ bool pStabra::create(HINSTANCE instance, int show) {
     // after its creation costs another round of messages.
     const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
     const RECT screen = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    const int screenDpi = dpi_;
     const RECT r =
         forms::centredWindowRect(forms::pixels(kClientSize.width, dpi_),
                                  forms::pixels(kClientSize.height, dpi_), style, 0, true, screen);
     if (!CreateWindowExW(0, kClassName, kCaptionFixed, style, r.left, r.top, r.right - r.left,
                          r.bottom - r.top, nullptr, nullptr, instance, this))
         return false;
+    // The primary monitor may have another scale than the system's (per-monitor awareness).
+    if (dpi_ != screenDpi)
+        forms::placeCentred(hwnd_, forms::pixels(kClientSize.width, dpi_),
+                            forms::pixels(kClientSize.height, dpi_), screen);
     ShowWindow(hwnd_, show);
     UpdateWindow(hwnd_);
     return true;
@@ -164,7 +179,13 @@ LRESULT CALLBACK pStabra::windowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM 
 LRESULT pStabra::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
     case WM_CREATE:
+        dpi_ = forms::windowDpi(hwnd_);
         createControls();
+        return 0;
+    // Moved to a monitor of another scale: wParam holds the new DPI, lParam the rectangle that
+    // Windows suggests for the window at that scale.
+    case WM_DPICHANGED:
+        dpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
     case WM_ACTIVATE:
         activeControl_.activate(hwnd_, wParam);
@@ -230,8 +251,7 @@ LRESULT pStabra::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
 
 void pStabra::createControls() {
     font_ = forms::createFont(L"MS Sans Serif", 800, dpi_);
-    schematic_ = static_cast<HBITMAP>(
-        LoadImageW(instance_, MAKEINTRESOURCEW(IDB_SCHEMAT), IMAGE_BITMAP, 0, 0, 0));
+    schematic_ = picture::load(instance_, picture::scaleFor(dpi_));
     for (const ControlRow& c : kControls) {
         forms::ControlArgs args;
         args.parent = hwnd_;
@@ -240,7 +260,7 @@ void pStabra::createControls() {
         args.text = c.text;
         args.style = c.style;
         args.exStyle = c.exStyle;
-        args.bounds = forms::pixelRect(c.twips, dpi_, frameOrigin(c.frame, dpi_));
+        args.bounds = controlRect(c, dpi_);
         args.font = font_;
         args.visible = c.visible;
         forms::createControl(args);
@@ -254,6 +274,25 @@ void pStabra::createControls() {
     addTool(IDC_IMAGE1, L"Ogólny schemat elektryczny zasilacza opartego o układ stabra.");
     addTool(IDC_TXUO, kTipUoFixed);
     addTool(IDC_TXUOMAX, L"Maksymalne napięcie wyjściowe.");
+}
+
+void pStabra::dpiChanged(int dpi, const RECT& suggested) {
+    dpi_ = dpi;
+    const HFONT oldFont = font_;
+    font_ = forms::createFont(L"MS Sans Serif", 800, dpi_);
+    for (const ControlRow& c : kControls) {
+        const HWND hwnd = control(c.id);
+        const RECT r = controlRect(c, dpi_);
+        SetWindowPos(hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    }
+    if (oldFont) DeleteObject(oldFont);
+    if (schematic_) DeleteObject(schematic_);
+    schematic_ = picture::load(instance_, picture::scaleFor(dpi_));
+    SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void pStabra::addTool(int id, const wchar_t* text) {
@@ -317,7 +356,7 @@ void pStabra::mnuKoniec_Click() {
 }
 
 void pStabra::mnuAbout_Click() {
-    fAbout::show(instance_, hwnd_);
+    fAbout::show(instance_, hwnd_, dpi_);
 }
 
 void pStabra::plcOblicz_Click() {

@@ -32,6 +32,8 @@ class pStabra {
     static LRESULT CALLBACK windowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT msg, WPARAM wParam, LPARAM lParam);
     void createControls();
+    // Lays the window out again at `dpi` (controls, font, picture) and moves it to `suggested`.
+    void dpiChanged(int dpi, const RECT& suggested);
     void addTool(int id, const wchar_t* text);
     void setTooltip(int id, const wchar_t* text);
     void showMaximumRow(bool show);
@@ -43,8 +45,8 @@ class pStabra {
     HWND tooltip_ = nullptr;
     forms::ActiveControl activeControl_;
     HFONT font_ = nullptr;
-    HBITMAP schematic_ = nullptr;
-    int dpi_ = 96;
+    HBITMAP schematic_ = nullptr; // rendered for the scale of dpi_
+    int dpi_ = 96;                // the window's: the screen's until it exists
 
     std::int16_t tryb = 0;
     float Uo = 0;

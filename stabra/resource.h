@@ -3,10 +3,16 @@
 
 #define IDI_STABRA 101
 #define IDI_ABOUT 102
-#define IDB_SCHEMAT 103
 #define IDR_MENU 104
 #define IDR_ACCEL 105
 #define IDD_ABOUT 106
+
+// The schematic picture rendered for 100, 125, 150, 175 and 200 % (PNG, RCDATA).
+#define IDR_SCHEMAT_100 110
+#define IDR_SCHEMAT_125 111
+#define IDR_SCHEMAT_150 112
+#define IDR_SCHEMAT_175 113
+#define IDR_SCHEMAT_200 114
 
 // Menu commands (and their accelerators).
 #define IDM_JEDNO 40001

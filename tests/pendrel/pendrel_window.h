@@ -57,28 +57,45 @@ inline constexpr Load kLoads[] = {
     {L"0.005", L"250", L"0.00625", L"0.125", true},
 };
 
+// The DPI of `hwnd` (Windows 10 1607 and later, and Wine), else the screen's.
+inline int windowDpi(HWND hwnd) {
+    using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
+    static const auto getDpiForWindow = reinterpret_cast<GetDpiForWindowFn>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32"), "GetDpiForWindow")));
+    if (hwnd && getDpiForWindow)
+        if (const UINT dpi = getDpiForWindow(hwnd)) return static_cast<int>(dpi);
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
 struct PendrelWindow {
     explicit PendrelWindow(std::wstring_view args = {})
         : app(ui::programPath(L"pendrel.exe"), args) {}
 
     ui::App app;
     HWND main = app.waitMainWindow();
-    HWND uout = childAt(main, L"Edit", 280, 60);
-    HWND r1 = childAt(main, L"ComboBox", 275, 90);
-    HWND iload = childAt(main, L"Edit", 275, 275);
-    HWND calc = childAt(main, L"Button", 265, 235);
-    HWND about = childAt(main, L"Button", 265, 380);
-    HWND exact = childAt(childAt(main, L"Static", 242, 178), L"Button", 1, 0);
-    HWND aboutPage = childAt(main, L"Button", 5, 36);    // created first: on top
-    HWND designPage = GetWindow(aboutPage, GW_HWNDNEXT); // the same rectangle
+    // The window's DPI: the program lays its controls out at their table positions times
+    // dpi / 96.
+    int dpi = windowDpi(main);
+    int px(int pixels) const { return MulDiv(pixels, dpi, 96); }
+    HWND uout = childAt(main, L"Edit", px(280), px(60));
+    HWND r1 = childAt(main, L"ComboBox", px(275), px(90));
+    HWND iload = childAt(main, L"Edit", px(275), px(275));
+    HWND calc = childAt(main, L"Button", px(265), px(235));
+    HWND about = childAt(main, L"Button", px(265), px(380));
+    HWND exact = childAt(childAt(main, L"Static", px(242), px(178)), L"Button", px(1), px(0));
+    HWND aboutPage = childAt(main, L"Button", px(5), px(36)); // created first: on top
+    HWND designPage = GetWindow(aboutPage, GW_HWNDNEXT);      // the same rectangle
     HWND title = childAt(main, L"Static", 0, 0);
-    HWND shade = childAt(title, L"Button", 290, 7);
-    HWND minimize = childAt(title, L"Button", 310, 7);
-    HWND close = childAt(title, L"Button", 330, 7);
+    HWND shade = childAt(title, L"Button", px(290), px(7));
+    HWND minimize = childAt(title, L"Button", px(310), px(7));
+    HWND close = childAt(title, L"Button", px(330), px(7));
     std::array<HWND, 6> labels{
-        childAt(main, L"Static", 275, 115), childAt(main, L"Static", 275, 135),
-        childAt(main, L"Static", 280, 155), childAt(main, L"Static", 280, 300),
-        childAt(main, L"Static", 290, 325), childAt(main, L"Static", 300, 345)};
+        childAt(main, L"Static", px(275), px(115)), childAt(main, L"Static", px(275), px(135)),
+        childAt(main, L"Static", px(280), px(155)), childAt(main, L"Static", px(280), px(300)),
+        childAt(main, L"Static", px(290), px(325)), childAt(main, L"Static", px(300), px(345))};
 
     // All controls found, the start-up tick done (it turns the Iн min label from "Label" to "0")
     // and the window active.

@@ -73,10 +73,23 @@ COLORREF resolveColour(std::int32_t colour) {
     return bits & 0xFFFFFF;
 }
 
-HFONT createFont(const FontDesc& desc) {
+int dpiOf(HWND hwnd) {
+    using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
+    static const auto getDpiForWindow = reinterpret_cast<GetDpiForWindowFn>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32"), "GetDpiForWindow")));
+    if (hwnd && getDpiForWindow)
+        if (const UINT dpi = getDpiForWindow(hwnd)) return static_cast<int>(dpi);
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi > 0 ? dpi : 96;
+}
+
+HFONT createFont(const FontDesc& desc, int dpi) {
     LOGFONTW lf{};
     // Positive: the character cell height; negative: the character height.
-    lf.lfHeight = desc.characterHeight > 0 ? -desc.characterHeight : desc.size + 6;
+    lf.lfHeight =
+        desc.characterHeight > 0 ? -scaled(desc.characterHeight, dpi) : scaled(desc.size + 6, dpi);
     lf.lfWeight = (desc.style & look::kBold) ? FW_BOLD : FW_NORMAL;
     lf.lfItalic = (desc.style & look::kItalic) ? TRUE : FALSE;
     lf.lfUnderline = (desc.style & look::kUnderline) ? TRUE : FALSE;
@@ -114,13 +127,15 @@ HWND Control::create(const wchar_t* className, DWORD style, DWORD exStyle, const
     if (args.parent) style |= WS_CHILD | WS_CLIPSIBLINGS;
     if (args.visible) style |= WS_VISIBLE;
     auto menu = args.parent ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextId++)) : nullptr;
-    font_ = createFont(args.font);
-    // Sized and titled at creation: a window that is moved or retitled afterwards costs a round
-    // of messages (and under Wine a server call) each time.
-    const SIZE size = args.fitText ? textSize(args.text) : SIZE{args.width, args.height};
-    hwnd_ =
-        CreateWindowExW(exStyle, className, args.text.c_str(), style, args.left, args.top, size.cx,
-                        size.cy, args.parent, menu, GetModuleHandleW(nullptr), nullptr);
+    design_ = args;
+    dpi_ = dpiOf(args.parent);
+    font_ = createFont(args.font, dpi_);
+    // Placed, sized and titled at creation: a window that is moved or retitled afterwards costs
+    // a round of messages (and under Wine a server call) each time.
+    const RECT r = placement(args.text);
+    hwnd_ = CreateWindowExW(exStyle, className, args.text.c_str(), style, r.left, r.top,
+                            r.right - r.left, r.bottom - r.top, args.parent, menu,
+                            GetModuleHandleW(nullptr), nullptr);
     if (!hwnd_) return nullptr;
     original_ = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(hwnd_, GWLP_WNDPROC));
     {
@@ -135,6 +150,30 @@ HWND Control::create(const wchar_t* className, DWORD style, DWORD exStyle, const
     if (!args.hint.empty()) addHint(args.hint);
     onContentChanged();
     return hwnd_;
+}
+
+RECT Control::placement(const std::wstring& text) const {
+    const POINT at = design_.parent ? POINT{scaled(design_.left, dpi_), scaled(design_.top, dpi_)}
+                                    : POINT{design_.left, design_.top};
+    const SIZE size = design_.fitText
+                          ? textSize(text)
+                          : SIZE{scaled(design_.width, dpi_), scaled(design_.height, dpi_)};
+    return {at.x, at.y, at.x + size.cx, at.y + size.cy};
+}
+
+void Control::applyDpi(int dpi) {
+    if (!hwnd_ || dpi == dpi_) return;
+    dpi_ = dpi;
+    HFONT old = std::exchange(font_, createFont(design_.font, dpi));
+    SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    if (old) DeleteObject(old);
+    if (design_.parent) {
+        const RECT r = placement(windowText(hwnd_));
+        SetWindowPos(hwnd_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    onDpiChanged();
+    InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
 void Control::addHint(const std::wstring& hint) {
@@ -165,9 +204,9 @@ void Control::relayToTooltip(UINT msg, WPARAM wp, LPARAM lp) const {
     }
 }
 
-SIZE Control::textSize(const std::wstring& text) const {
+SIZE Control::textSize(const std::wstring& text, HFONT font) const {
     HDC dc = measuringDc();
-    HGDIOBJ old = SelectObject(dc, font_);
+    HGDIOBJ old = SelectObject(dc, font ? font : font_);
     RECT r{};
     DrawTextW(dc, text.c_str(), -1, &r, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
     SelectObject(dc, old);

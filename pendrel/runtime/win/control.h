@@ -22,8 +22,19 @@ struct FontDesc {
     std::int32_t colour = 0; // text colour
     int characterHeight = 0; // > 0: this character height in pixels instead of the size
 };
-HFONT createFont(const FontDesc& desc);
+// The font at `dpi`: its heights are pixels at 96 DPI.
+HFONT createFont(const FontDesc& desc, int dpi);
 
+// The DPI of a window: the monitor's it stands on where Windows knows that (Windows 10 1607 and
+// later), else the screen's. Null: the screen's.
+int dpiOf(HWND hwnd);
+// A length in pixels at 96 DPI at `dpi`, rounded as Windows rounds.
+inline int scaled(int pixels, int dpi) {
+    return MulDiv(pixels, dpi, 96);
+}
+
+// Positions and sizes in pixels at 96 DPI, scaled by the window's DPI; a window without a parent
+// keeps its position on the screen and scales its size.
 struct CreateArgs {
     HWND parent = nullptr;
     int left = 0, top = 0, width = 0, height = 0;
@@ -45,6 +56,10 @@ class Control {
 
     HWND hwnd() const { return hwnd_; }
     int tabPosition() const { return tabPosition_; }
+    int dpi() const { return dpi_; }
+    // Lays the control out again at `dpi`: its place and size, its font (the old one freed) and
+    // what onDpiChanged adds.
+    void applyDpi(int dpi);
     // The control object behind a window made by this layer, or null.
     static Control* from(HWND hwnd);
 
@@ -75,10 +90,14 @@ class Control {
     virtual void onContentChanged() {}
     // Called when the parent's client area got a new size (docking).
     virtual void onParentResized(int /*clientWidth*/) {}
+    // Called after applyDpi laid the control out at a new DPI.
+    virtual void onDpiChanged() {}
 
     HFONT font() const { return font_; }
-    // The size of `text` on one line in the window's font.
-    SIZE textSize(const std::wstring& text) const;
+    // The size of `text` on one line in the window's font, or in `font`.
+    SIZE textSize(const std::wstring& text, HFONT font = nullptr) const;
+    // What the control was created with, at 96 DPI.
+    const CreateArgs& design() const { return design_; }
     HBRUSH brush();
     COLORREF colour() const { return colour_; }
     COLORREF textColour() const { return textColour_; }
@@ -90,7 +109,12 @@ class Control {
     // Hands the tooltip the mouse messages it needs over this control (a control with a hint).
     void relayToTooltip(UINT msg, WPARAM wp, LPARAM lp) const;
 
+    // The place, size and font of the window at `dpi`.
+    RECT placement(const std::wstring& text) const;
+
     HWND hwnd_ = nullptr;
+    CreateArgs design_; // as created, at 96 DPI
+    int dpi_ = 96;
     WNDPROC original_ = nullptr; // the window's own procedure
     HWND tooltip_ = nullptr;     // with a hint: the window's tooltip
     HFONT font_ = nullptr;       // owned

@@ -246,6 +246,7 @@ void MoveWindow::work(std::uint16_t in, TData& data) {
 
 // SizeWindow
 
+// Heights in pixels at 96 DPI, as the tables give them, scaled by the window's DPI.
 void SizeWindow::work(std::uint16_t in, TData& data) {
     if (in != doSize_) return;
     HWND target = win::intToHandle(readInt(handle_, data));
@@ -253,7 +254,8 @@ void SizeWindow::work(std::uint16_t in, TData& data) {
     win::GuiThread::run([&] {
         RECT r;
         if (!GetWindowRect(target, &r)) return;
-        SetWindowPos(target, nullptr, 0, 0, r.right - r.left, height,
+        SetWindowPos(target, nullptr, 0, 0, r.right - r.left,
+                     win::scaled(height, win::dpiOf(target)),
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
     });
 }
@@ -262,8 +264,12 @@ void SizeWindow::answer(std::uint16_t out, TData& data) {
     if (out != curHeight_) return;
     HWND target = win::intToHandle(readInt(handle_));
     RECT r{};
-    win::GuiThread::run([&] { GetWindowRect(target, &r); });
-    data = TData::fromInt(r.bottom - r.top);
+    int dpi = 96;
+    win::GuiThread::run([&] {
+        GetWindowRect(target, &r);
+        dpi = win::dpiOf(target);
+    });
+    data = TData::fromInt(MulDiv(r.bottom - r.top, 96, dpi));
 }
 
 // WinTools

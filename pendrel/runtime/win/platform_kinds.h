@@ -130,7 +130,8 @@ class MoveWindow : public Element {
 };
 
 // doSize gives the window of Handle the outer height NewHeight, keeping its width, position and
-// place in the stacking order. CurHeight: that window's outer height now.
+// place in the stacking order. CurHeight: that window's outer height now. Heights are pixels at
+// 96 DPI, scaled by the window's DPI.
 class SizeWindow : public Element {
   public:
     void work(std::uint16_t in, TData& data) override;

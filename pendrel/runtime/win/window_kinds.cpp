@@ -1,13 +1,16 @@
 #include "window_kinds.h"
 
 #include <commctrl.h>
+#include <uxtheme.h>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
 #include "../codepage.h"
 #include "guithread.h"
 #include "messages.h"
+#include "picture.h"
 
 namespace pendrel {
 
@@ -49,6 +52,19 @@ bool clickOnEnter(UINT msg, WPARAM wp, LPARAM lp, const std::function<void()>& c
     return true;
 }
 
+BOOL CALLBACK applyDpiTo(HWND hwnd, LPARAM dpi) {
+    if (win::Control* c = win::Control::from(hwnd)) c->applyDpi(static_cast<int>(dpi));
+    return TRUE;
+}
+
+// Under visual styles a themed check box or group box draws its caption in the theme's colour
+// and ignores the colour that WM_CTLCOLORSTATIC sets; without its theme the control draws as it
+// does without visual styles, in the colours of the tables. The rest of the window keeps the
+// theme.
+void drawWithoutTheme(HWND hwnd) {
+    SetWindowTheme(hwnd, L"", L"");
+}
+
 HICON loadIcon(const std::wstring& name, int sizeMetric) {
     int size = GetSystemMetrics(sizeMetric);
     return static_cast<HICON>(
@@ -73,6 +89,11 @@ MainForm::~MainForm() {
 
 void MainForm::configure(const BuildContext&) {
     win::GuiThread::start();
+    // The standard controls of the common controls' version that the manifest asks for, the one
+    // that visual styles draw: Windows loads it by itself when the first control is made, Wine
+    // only when asked.
+    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&icc);
     WNDCLASSW wc{};
     wc.lpfnWndProc = DefWindowProcW; // messages reach wndProc through the subclass
     wc.hInstance = GetModuleHandleW(nullptr);
@@ -156,6 +177,16 @@ LRESULT MainForm::wndProc(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_CLOSE:
         if (hwnd() == mainForm) PostQuitMessage(0); // closing it by any means ends the program
         break;
+    case WM_DPICHANGED: {
+        // Moved to a monitor of another scale: every control laid out at the new DPI, then the
+        // window takes the rectangle Windows suggests (its docked title follows the new size).
+        EnumChildWindows(hwnd(), applyDpiTo, HIWORD(wp));
+        applyDpi(HIWORD(wp));
+        const RECT& r = *reinterpret_cast<const RECT*>(lp);
+        SetWindowPos(hwnd(), nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
     case WM_DESTROY:
         if (hwnd() == mainForm) mainForm = nullptr;
         break;
@@ -182,8 +213,29 @@ void Label::work(std::uint16_t in, TData& data) {
     if (in == doText_) setText(cp1251ToWide(data.isNull() ? "Unknow data format" : data.toText()));
 }
 
+Label::~Label() {
+    if (font96_) DeleteObject(font96_);
+}
+
 void Label::onContentChanged() {
-    if (!setting("AutoSize").toInt()) return;
+    if (!setting("AutoSize").toInt()) {
+        if (dpi() == 96) return;
+        // Fixed size, scaled: a font does not grow exactly as the scale does (its glyphs are
+        // fitted to the pixels), so a text that fits the label at 96 DPI widens the label here as
+        // far as it needs to show whole.
+        if (!font96_) font96_ = win::createFont(fontDesc(), 96);
+        const std::wstring caption = text();
+        const int width96 = design().width;
+        int width = win::scaled(width96, dpi());
+        if (textSize(caption, font96_).cx <= width96)
+            width = std::max(width, static_cast<int>(textSize(caption).cx));
+        RECT r;
+        GetWindowRect(hwnd(), &r);
+        if (r.right - r.left != width)
+            SetWindowPos(hwnd(), nullptr, 0, 0, width, r.bottom - r.top,
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return;
+    }
     const SIZE size = textSize(text());
     RECT r;
     GetWindowRect(hwnd(), &r);
@@ -404,6 +456,7 @@ void CheckBox::configure(const BuildContext&) {
     win::CreateArgs a = createArgs();
     a.text = textSetting("Caption");
     create(L"BUTTON", BS_AUTOCHECKBOX, 0, a);
+    drawWithoutTheme(hwnd()); // its caption in its font colour
     if (setting("Checked").toInt()) SendMessageW(hwnd(), BM_SETCHECK, BST_CHECKED, 0);
 }
 
@@ -446,13 +499,24 @@ void Panel::configure(const BuildContext&) {
         RECT client;
         GetClientRect(a.parent, &client);
         a.left = a.top = 0;
-        a.width = client.right;
+        // The parent's client width at 96 DPI; docking makes it exact below.
+        a.width = MulDiv(client.right, 96, win::dpiOf(a.parent));
     }
     create(L"STATIC", SS_OWNERDRAW | SS_NOTIFY | WS_CLIPCHILDREN | (framed_ ? WS_BORDER : 0),
            WS_EX_CONTROLPARENT | (framed_ ? WS_EX_CLIENTEDGE : 0), a);
+    if (docked_ && a.parent) {
+        RECT client;
+        GetClientRect(a.parent, &client);
+        onParentResized(client.right);
+    }
+    onDpiChanged();
+}
+
+void Panel::onDpiChanged() {
     win::FontDesc caption = fontDesc();
     caption.characterHeight = 11;
-    captionFont_ = win::createFont(caption);
+    if (captionFont_) DeleteObject(captionFont_);
+    captionFont_ = win::createFont(caption, dpi());
 }
 
 LRESULT Panel::wndProc(UINT msg, WPARAM wp, LPARAM lp) {
@@ -473,6 +537,7 @@ void Panel::onParentResized(int width) {
     if (!docked_) return;
     RECT r;
     GetWindowRect(hwnd(), &r);
+    if (r.right - r.left == width) return;
     SetWindowPos(hwnd(), nullptr, 0, 0, width, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -500,6 +565,7 @@ void GroupBox::configure(const BuildContext&) {
     win::CreateArgs a = createArgs();
     a.text = textSetting("Caption");
     create(L"BUTTON", BS_GROUPBOX | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, a);
+    drawWithoutTheme(hwnd()); // its caption in its font colour
 }
 
 void GroupBox::work(std::uint16_t in, TData& data) {
@@ -530,25 +596,35 @@ Image::Image() {
 }
 
 Image::~Image() {
-    if (bitmap_) DeleteObject(bitmap_);
+    if (picture_.bitmap) DeleteObject(picture_.bitmap);
 }
 
 void Image::configure(const BuildContext&) {
-    if (std::wstring name = textSetting("Picture"); !name.empty())
-        bitmap_ = static_cast<HBITMAP>(
-            LoadImageW(GetModuleHandleW(nullptr), name.c_str(), IMAGE_BITMAP, 0, 0,
-                       LR_CREATEDIBSECTION)); // keeps the picture's own colour table
     create(L"STATIC", SS_OWNERDRAW, 0, createArgs());
+    onDpiChanged();
+}
+
+void Image::onDpiChanged() {
+    if (picture_.bitmap) DeleteObject(std::exchange(picture_.bitmap, nullptr));
+    if (std::wstring name = textSetting("Picture"); !name.empty())
+        picture_ = win::loadPicture(name, dpi());
 }
 
 void Image::onDrawItem(const DRAWITEMSTRUCT& item) {
     fillSolid(item.hDC, item.rcItem, colour());
-    if (!bitmap_) return;
+    if (!picture_.bitmap) return;
     BITMAP bm;
-    GetObjectW(bitmap_, sizeof bm, &bm);
+    GetObjectW(picture_.bitmap, sizeof bm, &bm);
     HDC mem = CreateCompatibleDC(item.hDC);
-    HGDIOBJ old = SelectObject(mem, bitmap_);
-    BitBlt(item.hDC, 0, 0, bm.bmWidth, bm.bmHeight, mem, 0, 0, SRCCOPY);
+    HGDIOBJ old = SelectObject(mem, picture_.bitmap);
+    const SIZE& size = picture_.size;
+    if (bm.bmWidth == size.cx && bm.bmHeight == size.cy) {
+        BitBlt(item.hDC, 0, 0, size.cx, size.cy, mem, 0, 0, SRCCOPY);
+    } else { // a scale between those drawn for: the next larger drawing, made smaller
+        SetStretchBltMode(item.hDC, HALFTONE);
+        SetBrushOrgEx(item.hDC, 0, 0, nullptr);
+        StretchBlt(item.hDC, 0, 0, size.cx, size.cy, mem, 0, 0, bm.bmWidth, bm.bmHeight, SRCCOPY);
+    }
     SelectObject(mem, old);
     DeleteDC(mem);
 }

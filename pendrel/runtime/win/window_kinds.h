@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "picture.h"
 #include "window_element.h"
 
 namespace pendrel {
@@ -48,14 +49,17 @@ class MainForm : public WindowElement {
 class Label : public TextElement {
   public:
     Label();
+    ~Label() override;
     void configure(const BuildContext& context) override;
     void work(std::uint16_t in, TData& data) override;
 
   protected:
     void onContentChanged() override;
+    void onDpiChanged() override { onContentChanged(); }
 
   private:
     const std::uint16_t doText_ = addPoint(PointKind::EventIn, "doText");
+    HFONT font96_ = nullptr; // owned: the font at 96 DPI, for a fixed size at another DPI
 };
 
 // A single-line edit with the sunken edge; Enter inside it does nothing. Setting Text (at
@@ -162,6 +166,7 @@ class Panel : public WindowElement {
     LRESULT wndProc(UINT msg, WPARAM wp, LPARAM lp) override;
     void onDrawItem(const DRAWITEMSTRUCT& item) override;
     void onParentResized(int width) override;
+    void onDpiChanged() override;
 
   private:
     const std::uint16_t onClick_ = addPoint(PointKind::EventOut, "onClick");
@@ -196,9 +201,10 @@ class Image : public WindowElement {
 
   protected:
     void onDrawItem(const DRAWITEMSTRUCT& item) override;
+    void onDpiChanged() override;
 
   private:
-    HBITMAP bitmap_ = nullptr; // owned
+    win::Picture picture_; // its bitmap owned
 };
 
 } // namespace pendrel

@@ -74,7 +74,7 @@ TEST(Font, SizeGivesCellHeightSizePlusSixAndStyleBitsTheirLook) {
                  {L"Arial", 20, kBold | kItalic | kUnderline | kStrikeOut}};
     HDC dc = GetDC(nullptr);
     for (const auto& c : cases) {
-        HFONT font = win::createFont({c.name, c.size, c.style, 0});
+        HFONT font = win::createFont({c.name, c.size, c.style, 0}, 96);
         HGDIOBJ old = SelectObject(dc, font);
         TEXTMETRICW tm;
         GetTextMetricsW(dc, &tm);
@@ -91,6 +91,23 @@ TEST(Font, SizeGivesCellHeightSizePlusSixAndStyleBitsTheirLook) {
         DeleteObject(font);
     }
     ReleaseDC(nullptr, dc);
+}
+
+// Above 96 DPI both heights scale as Windows rounds (MulDiv): a cell of size + 6 and a character
+// height.
+TEST(Font, HeightsScaleByTheDpi) {
+    struct Case {
+        int size, characterHeight, dpi;
+        LONG height;
+    } cases[] = {{8, 0, 96, 14},   {8, 0, 120, 18},   {8, 0, 144, 21},   {9, 0, 192, 30},
+                 {8, 11, 96, -11}, {8, 11, 144, -17}, {8, 11, 168, -19}, {8, 11, 192, -22}};
+    for (const auto& c : cases) {
+        HFONT font = win::createFont({L"Arial", c.size, 0, 0, c.characterHeight}, c.dpi);
+        LOGFONTW lf;
+        GetObjectW(font, sizeof lf, &lf);
+        EXPECT_EQ(lf.lfHeight, c.height) << c.size << "/" << c.characterHeight << " at " << c.dpi;
+        DeleteObject(font);
+    }
 }
 
 TEST(ComboBox, SplitEntriesRule) {

@@ -1,0 +1,289 @@
+// pendrel on the screen it runs on: every control at its table's place and size times the DPI
+// / 96, no text cut that shows whole at 96 DPI, the same results, the schematic drawn for the
+// scale, a move to a monitor of another scale, and the tables' colours under visual styles. The
+// test runs on each screen that CTest names (96, 120, 144 and 192 DPI, Wine's Light theme).
+#include "pendrel_window.h"
+
+#include <gtest/gtest.h>
+#include <wincodec.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace pendrel_test;
+using Pendrel = PendrelWindow;
+
+// The rectangle of `hwnd` in its parent's client area.
+RECT placeInParent(HWND hwnd) {
+    RECT r;
+    GetWindowRect(hwnd, &r);
+    MapWindowPoints(nullptr, GetParent(hwnd), reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+std::string show(const RECT& r) {
+    return std::to_string(r.left) + "," + std::to_string(r.top) + " " +
+           std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top);
+}
+
+bool within1(const RECT& a, const RECT& b) {
+    return std::abs(a.left - b.left) <= 1 && std::abs(a.top - b.top) <= 1 &&
+           std::abs(a.right - b.right) <= 1 && std::abs(a.bottom - b.bottom) <= 1;
+}
+
+struct Placed {
+    const char* what;
+    HWND Pendrel::*control;
+    RECT table; // left, top, right, bottom at 96 DPI
+};
+
+// The controls of fixed size, with their places in the tables (the drop-down list's height is
+// the font's, the labels that take the size of their text are measured below).
+const Placed kPlaced[] = {
+    {"Uout", &Pendrel::uout, {280, 60, 330, 81}},
+    {"Iload", &Pendrel::iload, {275, 275, 325, 296}},
+    {"Calculate", &Pendrel::calc, {265, 235, 335, 255}},
+    {"About", &Pendrel::about, {265, 380, 335, 400}},
+    {"the check box", &Pendrel::exact, {1, 0, 108, 20}},
+    {"the Design page", &Pendrel::designPage, {5, 36, 240, 406}},
+    {"-", &Pendrel::shade, {290, 7, 309, 26}},
+    {"_", &Pendrel::minimize, {310, 7, 329, 26}},
+    {"X", &Pendrel::close, {330, 7, 349, 26}},
+    {"R2", nullptr, {275, 115, 325, 130}},
+};
+
+TEST(PendrelScreen, ControlsStandAtTheirTablePlacesTimesTheScale) {
+    Pendrel p;
+    ASSERT_TRUE(p.ready());
+    std::printf("window DPI %d\n", p.dpi);
+    RECT window;
+    GetWindowRect(p.main, &window);
+    EXPECT_EQ(window.right - window.left, p.px(364));
+    EXPECT_EQ(window.bottom - window.top, p.px(416));
+    auto scaled = [&](const RECT& r) {
+        return RECT{p.px(r.left), p.px(r.top), p.px(r.right), p.px(r.bottom)};
+    };
+    for (const Placed& c : kPlaced) {
+        HWND hwnd = c.control ? p.*c.control : p.labels[0];
+        ASSERT_NE(hwnd, nullptr) << c.what;
+        const RECT seen = placeInParent(hwnd), wanted = scaled(c.table);
+        EXPECT_TRUE(within1(seen, wanted))
+            << c.what << " stands at " << show(seen) << " instead of " << show(wanted);
+    }
+    // The list's place, and the title across the top of the client area.
+    const RECT list = placeInParent(p.r1);
+    EXPECT_EQ(list.left, p.px(275));
+    EXPECT_EQ(list.top, p.px(90));
+    EXPECT_EQ(list.right - list.left, p.px(55));
+    RECT client, title = placeInParent(p.title);
+    GetClientRect(p.main, &client);
+    EXPECT_EQ(title.right - title.left, client.right);
+    EXPECT_NEAR(title.bottom - title.top, p.px(33), 1);
+    // The schematic fills its place on the Design page.
+    HWND picture = childAt(p.designPage, L"Static", p.px(5), p.px(15));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(within1(placeInParent(picture), scaled({5, 15, 229, 364})));
+}
+
+// The window's pixels in `r` (client coordinates of `hwnd`), as 0xRRGGBB, row by row.
+std::vector<COLORREF> pixels(HWND hwnd, RECT r) {
+    MapWindowPoints(hwnd, nullptr, reinterpret_cast<POINT*>(&r), 2);
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    HDC screen = GetDC(nullptr), mem = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof info.bmiHeader, w, -h, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(mem, bitmap);
+    BitBlt(mem, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
+    std::vector<COLORREF> out(static_cast<const COLORREF*>(bits),
+                              static_cast<const COLORREF*>(bits) + w * h);
+    for (COLORREF& c : out)
+        c &= 0xFFFFFF;
+    SelectObject(mem, old);
+    DeleteObject(bitmap);
+    DeleteDC(mem);
+    ReleaseDC(nullptr, screen);
+    return out;
+}
+
+// The check box's caption is drawn in the tables' grey, RGB (128, 128, 128), also under visual
+// styles, which would draw it in the theme's colour.
+TEST(PendrelScreen, TheCheckBoxCaptionIsGrey) {
+    Pendrel p;
+    ASSERT_TRUE(p.ready());
+    RECT box;
+    GetClientRect(p.exact, &box);
+    box.left += p.px(18); // right of the box itself
+    int grey = 0, dark = 0;
+    for (COLORREF c : pixels(p.exact, box)) {
+        if (c == 0x808080) ++grey;
+        if (GetRValue(c) < 0x70 && GetGValue(c) < 0x70 && GetBValue(c) < 0x70) ++dark;
+    }
+    EXPECT_GT(grey, 20) << "no caption in the tables' grey";
+    EXPECT_EQ(dark, 0) << "caption pixels darker than the tables' grey";
+}
+
+// Texts measured in the program's own fonts at 96 DPI and at this DPI: each text that fits its
+// label or button at 96 DPI fits it here.
+TEST(PendrelScreen, NoTextThatShowsWholeAt96IsCut) {
+    struct Text {
+        const wchar_t* className;
+        int left, top, width; // the control, at 96 DPI
+        const wchar_t* face;
+        int cell; // character cell height at 96 DPI
+        const wchar_t* text;
+    };
+    const Text texts[] = {
+        {L"Static", 275, 115, 50, L"MS Sans Serif", 16, L"2041"},
+        {L"Static", 275, 135, 50, L"MS Sans Serif", 16, L"76959"},
+        {L"Static", 280, 155, 31, L"MS Sans Serif", 16, L"4.74833808167141"},
+        {L"Static", 280, 300, 39, L"MS Sans Serif", 16, L"0.833333333333333"},
+        {L"Static", 290, 325, 39, L"MS Sans Serif", 16, L"1.875"},
+        {L"Static", 300, 345, 28, L"MS Sans Serif", 15, L"0.125"},
+        {L"Static", 245, 345, 55, L"MS Sans Serif", 15, L"(R3power="},
+        {L"Static", 330, 345, 20, L"MS Sans Serif", 15, L"\u0412\u0442)"},
+        {L"Button", 265, 235, 70, L"MS Sans Serif", 15, L"Calculate"},
+    };
+    Pendrel p;
+    ASSERT_TRUE(p.ready());
+    HDC dc = CreateCompatibleDC(nullptr);
+    auto width = [&](const Text& t, int dpi) {
+        HFONT font = CreateFontW(MulDiv(t.cell, dpi, 96), 0, 0, 0, FW_NORMAL, 0, 0, 0,
+                                 RUSSIAN_CHARSET, 0, 0, 0, 0, t.face);
+        HGDIOBJ old = SelectObject(dc, font);
+        RECT r{};
+        DrawTextW(dc, t.text, -1, &r, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+        SelectObject(dc, old);
+        DeleteObject(font);
+        return r.right;
+    };
+    for (const Text& t : texts) {
+        HWND control = childAt(p.main, t.className, p.px(t.left), p.px(t.top));
+        ASSERT_NE(control, nullptr) << utf8(t.text);
+        if (t.className == std::wstring(L"Static")) {
+            ASSERT_TRUE(ui::setText(control, t.text));
+        }
+        if (width(t, 96) > t.width) continue; // cut at 96 DPI already
+        RECT client;
+        GetClientRect(control, &client);
+        EXPECT_LE(width(t, p.dpi), client.right) << utf8(t.text) << " is cut";
+    }
+    DeleteDC(dc);
+}
+
+// The title's "-" rolls the window up to the title's height and back, both scaled.
+TEST(PendrelScreen, RollsUpAndBackAtTheScale) {
+    Pendrel p;
+    ASSERT_TRUE(p.ready());
+    for (int height : {38, 416, 38}) {
+        ASSERT_TRUE(ui::click(p.shade));
+        RECT r{};
+        EXPECT_TRUE(ui::waitUntil([&] {
+            GetWindowRect(p.main, &r);
+            return r.bottom - r.top == p.px(height);
+        })) << "height "
+            << r.bottom - r.top << " instead of " << p.px(height);
+    }
+}
+
+// A calculation writes the same texts on every screen.
+TEST(PendrelScreen, ResultsAreThoseOf96Dpi) {
+    Pendrel p;
+    ASSERT_TRUE(p.ready());
+    for (const Load& c : {kLoads[1], kLoads[2]}) {
+        ASSERT_TRUE(p.enter(L"12", kR1_240, c.iload));
+        p.mark();
+        ASSERT_TRUE(ui::click(p.calc));
+        EXPECT_TRUE(p.shows({L"2041", L"2532", L"4.739336492891", c.r3, c.p3, c.rating}));
+    }
+}
+
+// The PNG `file` decoded, as 0xRRGGBB row by row, and its size.
+std::vector<COLORREF> decodePng(const std::wstring& file, SIZE& size) {
+    std::vector<COLORREF> out;
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    IWICImagingFactory* factory = nullptr;
+    IWICBitmapDecoder* decoder = nullptr;
+    IWICBitmapFrameDecode* frame = nullptr;
+    IWICFormatConverter* converter = nullptr;
+    UINT w = 0, h = 0;
+    if (SUCCEEDED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                                   IID_IWICImagingFactory, reinterpret_cast<void**>(&factory))) &&
+        SUCCEEDED(factory->CreateDecoderFromFilename(file.c_str(), nullptr, GENERIC_READ,
+                                                     WICDecodeMetadataCacheOnDemand, &decoder)) &&
+        SUCCEEDED(decoder->GetFrame(0, &frame)) &&
+        SUCCEEDED(factory->CreateFormatConverter(&converter)) &&
+        SUCCEEDED(converter->Initialize(frame, GUID_WICPixelFormat32bppBGR, WICBitmapDitherTypeNone,
+                                        nullptr, 0, WICBitmapPaletteTypeCustom)) &&
+        SUCCEEDED(converter->GetSize(&w, &h))) {
+        out.resize(w * h);
+        if (FAILED(converter->CopyPixels(nullptr, w * 4, w * h * 4,
+                                         reinterpret_cast<BYTE*>(out.data()))))
+            out.clear();
+        for (COLORREF& c : out)
+            c &= 0xFFFFFF;
+    }
+    for (IUnknown* u : std::initializer_list<IUnknown*>{converter, frame, decoder, factory})
+        if (u) u->Release();
+    size = {static_cast<LONG>(w), static_cast<LONG>(h)};
+    return out;
+}
+
+// At 120, 144, 168 and 192 DPI the schematic on the screen is the picture drawn from its source
+// for that scale, pixel for pixel, not the 96-DPI picture stretched.
+TEST(PendrelScreen, TheSchematicIsDrawnForTheScale) {
+    Pendrel p;
+    ASSERT_TRUE(p.ready());
+    const int percent = p.dpi * 100 / 96;
+    if (p.dpi % 24 || percent <= 100) GTEST_SKIP() << "no picture drawn for " << percent << " %";
+    SIZE size;
+    const std::vector<COLORREF> png =
+        decodePng(L"" PENDREL_RESOURCES L"/bitmap0-" + std::to_wstring(percent) + L".png", size);
+    ASSERT_FALSE(png.empty());
+    HWND picture = childAt(p.designPage, L"Static", p.px(5), p.px(15));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(size.cx, p.px(224));
+    EXPECT_EQ(size.cy, p.px(349));
+    EXPECT_EQ(pixels(picture, {0, 0, size.cx, size.cy}), png);
+}
+
+// Moved to a monitor of another scale (Windows sends WM_DPICHANGED with the new DPI and the
+// rectangle it suggests), the window takes that rectangle and lays its controls out anew.
+TEST(PendrelScreen, AMoveToAnotherScaleLaysTheWindowOutAgain) {
+    Pendrel p;
+    ASSERT_TRUE(p.ready());
+    const int dpi = p.dpi == 144 ? 96 : 144;
+    RECT now;
+    GetWindowRect(p.main, &now);
+    const RECT suggested{now.left + 10, now.top + 5, now.left + 10 + MulDiv(364, dpi, 96),
+                         now.top + 5 + MulDiv(416, dpi, 96)};
+    // The message carries a pointer: the rectangle is written into the program's memory.
+    void* remote = VirtualAllocEx(p.app.process(), nullptr, sizeof suggested,
+                                  MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    ASSERT_NE(remote, nullptr);
+    ASSERT_TRUE(WriteProcessMemory(p.app.process(), remote, &suggested, sizeof suggested, nullptr));
+    SendMessageW(p.main, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(remote));
+    VirtualFreeEx(p.app.process(), remote, 0, MEM_RELEASE);
+
+    RECT placed;
+    GetWindowRect(p.main, &placed);
+    EXPECT_TRUE(EqualRect(&placed, &suggested)) << show(placed) << " not " << show(suggested);
+    auto at = [&](int v) { return MulDiv(v, dpi, 96); };
+    for (const Placed& c : kPlaced) {
+        HWND hwnd = c.control ? p.*c.control : p.labels[0];
+        const RECT seen = placeInParent(hwnd);
+        const RECT wanted{at(c.table.left), at(c.table.top), at(c.table.right), at(c.table.bottom)};
+        EXPECT_TRUE(within1(seen, wanted))
+            << c.what << " stands at " << show(seen) << " instead of " << show(wanted);
+    }
+    // It still calculates.
+    ASSERT_TRUE(p.enter(L"5", kR1_240, L"0.5"));
+    p.mark();
+    ASSERT_TRUE(ui::click(p.calc));
+    EXPECT_TRUE(p.shows({L"712", L"1053", L"4.74833808167141", L"2.5", L"0.625", L"1"}));
+}
+
+} // namespace
