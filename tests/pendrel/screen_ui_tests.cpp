@@ -72,6 +72,27 @@ TEST(PendrelScreen, ControlsStandAtTheirTablePlacesTimesTheScale) {
         EXPECT_TRUE(within1(seen, wanted))
             << c.what << " stands at " << show(seen) << " instead of " << show(wanted);
     }
+    // The labels of fixed size, and the places of those that take the size of their text.
+    struct Label {
+        int left, top, width, height; // 0 x 0: sized by its text
+    };
+    const Label labels[] = {
+        {275, 135, 50, 15}, {280, 155, 31, 15}, {280, 300, 39, 15}, {290, 325, 39, 15},
+        {300, 345, 28, 15}, {240, 255, 0, 0},   {245, 345, 55, 15}, {330, 345, 20, 15},
+        {250, 65, 0, 0},    {330, 65, 0, 0},    {250, 95, 0, 0},    {330, 95, 0, 0},
+        {250, 115, 0, 0},   {330, 115, 0, 0},   {250, 135, 0, 0},   {330, 135, 0, 0},
+        {250, 155, 0, 0},   {330, 155, 0, 0},   {250, 280, 0, 0},   {330, 280, 0, 0},
+        {250, 300, 0, 0},   {325, 300, 0, 0},   {245, 325, 0, 0},   {330, 325, 0, 0},
+    };
+    for (const Label& l : labels) {
+        HWND label = childAt(p.main, L"Static", p.px(l.left), p.px(l.top));
+        ASSERT_NE(label, nullptr) << "no label at " << l.left << "," << l.top << " x scale";
+        if (l.width == 0) continue;
+        const RECT seen = placeInParent(label);
+        const RECT wanted = scaled({l.left, l.top, l.left + l.width, l.top + l.height});
+        EXPECT_TRUE(within1(seen, wanted))
+            << "label at " << show(seen) << " instead of " << show(wanted);
+    }
     // The list's place, and the title across the top of the client area.
     const RECT list = placeInParent(p.r1);
     EXPECT_EQ(list.left, p.px(275));
