@@ -268,6 +268,18 @@ std::wstring className(HWND hwnd) {
 
 // One WM_GETTEXT, with a buffer that grows while the text fills it: asking for the length first
 // could cut a text that grows between the two messages (a counting label going from 9 to 10).
+int windowDpi(HWND hwnd) {
+    using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
+    static const auto getDpiForWindow = reinterpret_cast<GetDpiForWindowFn>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32"), "GetDpiForWindow")));
+    if (hwnd && getDpiForWindow)
+        if (const UINT dpi = getDpiForWindow(hwnd)) return static_cast<int>(dpi);
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
 std::wstring text(HWND hwnd) {
     for (std::size_t size = 256;; size *= 4) {
         std::wstring s(size, L'\0');

@@ -69,6 +69,9 @@ HWND childById(HWND parent, int id);
 HWND childAt(HWND root, std::wstring_view className, int left, int top,
              std::optional<std::wstring_view> text = {});
 std::wstring className(HWND hwnd);
+// The DPI of `hwnd` (of any process; Windows 10 1607 and later, and Wine), else the screen's;
+// null: the screen's.
+int windowDpi(HWND hwnd = nullptr);
 // The window text by WM_GETTEXT (empty if the window does not answer within a few seconds).
 std::wstring text(HWND hwnd);
 // Sets the window text by WM_SETTEXT; false if the window did not take it.

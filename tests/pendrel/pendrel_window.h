@@ -57,19 +57,6 @@ inline constexpr Load kLoads[] = {
     {L"0.005", L"250", L"0.00625", L"0.125", true},
 };
 
-// The DPI of `hwnd` (Windows 10 1607 and later, and Wine), else the screen's.
-inline int windowDpi(HWND hwnd) {
-    using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
-    static const auto getDpiForWindow = reinterpret_cast<GetDpiForWindowFn>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32"), "GetDpiForWindow")));
-    if (hwnd && getDpiForWindow)
-        if (const UINT dpi = getDpiForWindow(hwnd)) return static_cast<int>(dpi);
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return dpi;
-}
-
 struct PendrelWindow {
     explicit PendrelWindow(std::wstring_view args = {})
         : app(ui::programPath(L"pendrel.exe"), args) {}
@@ -78,7 +65,7 @@ struct PendrelWindow {
     HWND main = app.waitMainWindow();
     // The window's DPI: the program lays its controls out at their table positions times
     // dpi / 96.
-    int dpi = windowDpi(main);
+    int dpi = ui::windowDpi(main);
     int px(int pixels) const { return MulDiv(pixels, dpi, 96); }
     HWND uout = childAt(main, L"Edit", px(280), px(60));
     HWND r1 = childAt(main, L"ComboBox", px(275), px(90));

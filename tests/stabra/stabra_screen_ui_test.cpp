@@ -17,13 +17,6 @@ struct Twips {
     int left, top, width, height;
 };
 
-int screenDpi() {
-    HDC screen = GetDC(nullptr);
-    const int value = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return value;
-}
-
 // Twips to pixels as the window converts them: 1440 twips an inch.
 int pixels(int twips, int dpi) {
     return MulDiv(twips, dpi, 1440);
@@ -281,7 +274,7 @@ struct Stabra {
 };
 
 TEST(StabraScreen, LayoutTextsAndPictureFollowTheDpi) {
-    const int dpi = screenDpi();
+    const int dpi = ui::windowDpi();
     Stabra s;
     ASSERT_NE(s.main, nullptr);
     {
@@ -323,7 +316,7 @@ TEST(StabraScreen, CalculatesAsAt96Dpi) {
 // that Windows suggests, with the rendering of the scale; the About dialog opens at the window's
 // DPI and follows a move of its own.
 TEST(StabraScreen, DpiChangeLaysTheWindowOutAgain) {
-    const int dpi = screenDpi();
+    const int dpi = ui::windowDpi();
     const int other = dpi == 192 ? 144 : 192;
     Stabra s;
     ASSERT_NE(s.main, nullptr);

@@ -26,15 +26,8 @@ std::string narrow(const std::wstring& s) {
     return out;
 }
 
-int dpi() {
-    HDC screen = GetDC(nullptr);
-    const int value = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return value;
-}
-
 int pixels(int twips) {
-    return MulDiv(twips, dpi(), 1440);
+    return MulDiv(twips, ui::windowDpi(), 1440);
 }
 
 // Keys into the foreground window: digits, '\t' for Tab, '\n' for Enter.
