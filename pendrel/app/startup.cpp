@@ -21,10 +21,12 @@ int runNetwork(std::span<const Schema* const> shares, std::span<const std::strin
     registerWindowKinds(kinds);
     registerMathParse(kinds);
     static ParseErrorBox parseErrorBox;
+    Gate gate; // lives until the process ends (below), a search worker still using it
     std::unique_ptr<Network> network;
     MainForm* form = nullptr;
     try {
-        network = Network::build(combine(shares, order), kinds, {.reporter = &parseErrorBox});
+        network = Network::build(combine(shares, order), kinds,
+                                 {.reporter = &parseErrorBox, .gate = &gate});
         form = &network->get<MainForm>(kMainForm);
     } catch (const SchemaError& e) {
         const std::wstring text = L"The program's tables hold a fault:\n" + cp1251ToWide(e.what());

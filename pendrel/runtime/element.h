@@ -6,6 +6,7 @@
 #pragma once
 
 #include "link.h"
+#include "surface.h"
 #include "tdata.h"
 
 #include <cstdint>
@@ -34,12 +35,14 @@ enum class PointKind : std::uint8_t {
 struct Schema;
 class KindRegistry;
 struct ParseErrorReporter;
+class Gate;
 
 // What the builder hands to configure().
 struct BuildContext {
     const KindRegistry* kinds = nullptr;
     bool partial = false;                   // leave out links to elements that are not present
     ParseErrorReporter* reporter = nullptr; // for formula elements; null reports nothing
+    Gate* gate = nullptr; // the gate of the threads that run the network (gate.h); never null
 };
 
 class Element {
@@ -97,6 +100,12 @@ class Element {
     void setIdentity(std::string role, std::string kind, Element* parent);
 
   protected:
+    // The points of the declaration D, in its order, and the settings of D::Settings (if it has
+    // any) with their defaults (surface.h).
+    template <class D> void declareSurface();
+    // The settings as the tables left them, typed: read once, when the network is built.
+    template <class S> S settingsAs() const;
+
     std::uint16_t addPoint(PointKind kind, std::string name);
     // Replaces every point of `kind` by prefix1 … prefixN (data inputs get their settings).
     void setNumberedPoints(PointKind kind, std::string_view prefix, std::size_t n);
@@ -120,6 +129,8 @@ class Element {
     std::int32_t readInt(std::uint16_t in) const;
     double readReal(std::uint16_t in) const;
     std::string readText(std::uint16_t in) const;
+    // The setting behind the data input `in`.
+    const TData& preset(std::uint16_t in) const { return *presets_[in]; }
 
   private:
     static constexpr std::size_t index(PointKind k) { return static_cast<std::size_t>(k); }
@@ -136,5 +147,32 @@ class Element {
     std::map<std::string, TData, std::less<>> settings_;
     std::vector<const TData*> presets_; // one per data input: its setting (a map node stays put)
 };
+
+template <class D> void Element::declareSurface() {
+    const auto add = [this](PointKind kind, const PointNames& names) {
+        for (std::string_view name : names)
+            addPoint(kind, std::string(name));
+    };
+    add(PointKind::EventIn, D::points.eventIn);
+    add(PointKind::EventOut, D::points.eventOut);
+    add(PointKind::DataIn, D::points.dataIn);
+    add(PointKind::DataOut, D::points.dataOut);
+    if constexpr (requires { typename D::Settings; }) {
+        using S = typename D::Settings;
+        const S defaults{};
+        S::fields([&](std::string_view name, auto member) {
+            declareSetting(std::string(name), toData(defaults.*member));
+        });
+    }
+}
+
+template <class S> S Element::settingsAs() const {
+    S typed{};
+    S::fields([&](std::string_view name, auto member) {
+        using T = std::remove_cvref_t<decltype(typed.*member)>;
+        typed.*member = fromData<T>(setting(name));
+    });
+    return typed;
+}
 
 } // namespace pendrel

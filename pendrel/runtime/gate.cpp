@@ -96,10 +96,4 @@ void Gate::changed() {
     if (waiter_) waiter_->wake();
 }
 
-Gate& networkGate() {
-    // Never destroyed: a worker may still use it while the process ends.
-    static Gate* const gate = new Gate;
-    return *gate;
-}
-
 } // namespace pendrel

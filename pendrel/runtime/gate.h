@@ -64,13 +64,10 @@ class Gate {
     std::thread::id waiterThread_;
 };
 
-// The gate of the program's element network.
-Gate& networkGate();
-
 // Holds the gate for a scope.
 class GateLock {
   public:
-    explicit GateLock(Gate& gate = networkGate()) : gate_(gate) { gate_.enter(); }
+    explicit GateLock(Gate& gate) : gate_(gate) { gate_.enter(); }
     ~GateLock() { gate_.leave(); }
     GateLock(const GateLock&) = delete;
     GateLock& operator=(const GateLock&) = delete;
@@ -82,7 +79,7 @@ class GateLock {
 // Frees the gate completely for a scope (a modal box or drag) if the caller holds it.
 class GateRelease {
   public:
-    explicit GateRelease(Gate& gate = networkGate()) : gate_(gate), levels_(gate.releaseAll()) {}
+    explicit GateRelease(Gate& gate) : gate_(gate), levels_(gate.releaseAll()) {}
     ~GateRelease() { gate_.reenter(levels_); }
     GateRelease(const GateRelease&) = delete;
     GateRelease& operator=(const GateRelease&) = delete;

@@ -164,22 +164,23 @@ TEST(Gate, ForLoopOnAWorkerEndsAtTheTestAfterAStopFromTheOtherThread) {
               {{"Min", intValue(1)}, {"Max", intValue(100'000'000)}, {"Step", intValue(1)}}}},
         .events = {{"For_Search", "onEvent", "Counter_R2", "doNext"}},
     };
-    auto net = Network::build(schema, kinds);
+    Gate gate;
+    auto net = Network::build(schema, kinds, {.gate = &gate});
     Element& loop = net->at("For_Search");
     Element& counter = net->at("Counter_R2");
     auto count = [&] { return test::readOut(counter, "Count").toInt(); };
 
     std::thread worker([&] {
-        GateLock hold;
+        GateLock hold(gate);
         test::fireIn(loop, "doFor");
     });
     ASSERT_TRUE(eventually([&] {
-        GateLock hold;
+        GateLock hold(gate);
         return count() > 1000;
     }));
     int stoppedAt = 0;
     {
-        GateLock hold;
+        GateLock hold(gate);
         stoppedAt = count();
         test::fireIn(loop, "doStop");
         test::fireIn(counter, "doReset");

@@ -78,8 +78,8 @@ void GetData::applySetting(std::string_view name, const TData& value) {
 void GetData::answer(std::uint16_t, TData& data) {
     if (const TLink& link = dataLink(data_); link.isSet())
         link.call(data);
-    else if (const TData& preset = setting("Data"); !preset.isNull())
-        data = preset;
+    else if (!preset(data_).isNull())
+        data = preset(data_);
 }
 
 // If_else
@@ -137,6 +137,10 @@ For::For() {
     declareSetting("Step", intValue(1));
 }
 
+void For::configure(const BuildContext& context) {
+    gate_ = context.gate;
+}
+
 void For::work(std::uint16_t in, TData& data) {
     if (in == doFor_) {
         run(data);
@@ -154,7 +158,7 @@ void For::run(TData& data) {
     if (step == 0) return;
     for (;;) {
         // A thread waiting for the network runs here, between two passes; its doStop counts.
-        networkGate().yield();
+        gate_->yield();
         const std::int32_t i = index_;
         if (stop_.exchange(false) || (step > 0 ? i > end : i < end)) return;
         fire(onEvent_, TData::fromInt(i));
@@ -278,7 +282,8 @@ void ChildContainer::configure(const BuildContext& context) {
                               {.parent = parent(),
                                .partial = context.partial,
                                .created = join,
-                               .reporter = context.reporter});
+                               .reporter = context.reporter,
+                               .gate = context.gate});
     if (!inner_) throw SchemaError(role() + " holds no EditMulti");
 }
 

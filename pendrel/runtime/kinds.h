@@ -98,11 +98,12 @@ class Case : public Element {
 // doFor fires onEvent with each index from Start to End, both included, by Step (nothing when
 // Step is 0 or points away from End); End is read again at every test. doStop sets the index to
 // End and ends the loop after the current pass; it may come from another thread (the index and
-// the stop request are atomics). Every loop test first offers the network gate to a thread that
+// the stop request are atomics). Every loop test first offers the network's gate to a thread that
 // waits for it (Gate::yield), so its doStop ends the loop at that test.
 class For : public Element {
   public:
     For();
+    void configure(const BuildContext& context) override;
     void work(std::uint16_t in, TData& data) override;
     void answer(std::uint16_t out, TData& data) override;
 
@@ -117,6 +118,7 @@ class For : public Element {
     const std::uint16_t indexOut_ = addPoint(PointKind::DataOut, "Index");
     std::atomic<std::int32_t> index_{0};
     std::atomic<bool> stop_{false};
+    Gate* gate_ = nullptr;
 };
 
 // An integer value between Min and Max. The first doNext starts from Min (Direction Up) or Max

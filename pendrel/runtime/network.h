@@ -12,6 +12,7 @@
 #pragma once
 
 #include "element.h"
+#include "gate.h"
 #include "tdata.h"
 
 #include <functional>
@@ -76,6 +77,9 @@ struct BuildOptions {
     bool partial = false;      // a build that holds only some shares
     std::function<void(Element&)> created = {}; // called for each element right after its creation
     ParseErrorReporter* reporter = nullptr;     // handed to every element (containers' content too)
+    // The gate of the threads that run the network, handed to every element (containers' content
+    // too). Null: the network has a gate of its own.
+    Gate* gate = nullptr;
 };
 
 // Owns the elements of one schema; they live as long as the network.
@@ -92,8 +96,11 @@ class Network {
         return *e;
     }
     Element* host() const { return host_; }
+    Gate& gate() const { return *gate_; }
 
   private:
+    std::unique_ptr<Gate> ownGate_; // when the build was given none; outlives the elements
+    Gate* gate_ = nullptr;
     std::vector<std::unique_ptr<Element>> elements_;
     std::map<std::string, Element*, std::less<>> byRole_;
     Element* host_ = nullptr;

@@ -26,17 +26,6 @@ std::vector<TData> StandIn::received(std::string_view name) const {
     return values;
 }
 
-void StandIn::declare(std::initializer_list<std::string_view> names) {
-    for (std::string_view name : names)
-        declareSetting(std::string(name));
-}
-
-StandInWindow::StandInWindow() {
-    addPoint(PointKind::DataOut, "Handle");
-    declare({"Left", "Top", "Width", "Height", "TabOrder", "Color", "Hint", "FontName", "FontSize",
-             "FontStyle", "FontColor"});
-}
-
 namespace {
 
 // The first entry of the list resource `name`, as the program's ComboBox selects it at start.
@@ -54,12 +43,15 @@ std::string firstEntry(const std::string& name) {
 } // namespace
 
 TextInput::TextInput(bool list) : list_(list) {
-    textOut_ = addPoint(PointKind::DataOut, "Text");
-    declare({list ? "Strings" : "Text"});
+    if (list)
+        declareSurface<surface::ComboBox>();
+    else
+        declareSurface<surface::Edit>();
 }
 
 void TextInput::configure(const BuildContext&) {
-    text = list_ ? firstEntry(setting("Strings").toText()) : setting("Text").toText();
+    text = list_ ? firstEntry(settingsAs<surface::ComboBox::Settings>().strings)
+                 : settingsAs<surface::Edit::Settings>().text;
 }
 
 void TextInput::answer(std::uint16_t out, TData& data) {
@@ -67,13 +59,11 @@ void TextInput::answer(std::uint16_t out, TData& data) {
 }
 
 RecordingLabel::RecordingLabel(Journal& journal) : journal_(journal) {
-    addPoint(PointKind::EventIn, "doText");
-    textOut_ = addPoint(PointKind::DataOut, "Text");
-    declare({"Caption", "AutoSize"});
+    declareSurface<surface::Label>();
 }
 
 void RecordingLabel::configure(const BuildContext&) {
-    caption = setting("Caption").toText();
+    caption = settingsAs<surface::Label::Settings>().caption;
 }
 
 void RecordingLabel::work(std::uint16_t in, TData& data) {
@@ -88,12 +78,11 @@ void RecordingLabel::answer(std::uint16_t out, TData& data) {
 }
 
 CheckBoxStandIn::CheckBoxStandIn() {
-    stateOut_ = addPoint(PointKind::DataOut, "State");
-    declare({"Caption", "Checked"});
+    declareSurface<surface::CheckBox>();
 }
 
 void CheckBoxStandIn::configure(const BuildContext&) {
-    ticked = setting("Checked").toInt() != 0;
+    ticked = settingsAs<surface::CheckBox::Settings>().checked;
 }
 
 void CheckBoxStandIn::answer(std::uint16_t out, TData& data) {
@@ -101,15 +90,13 @@ void CheckBoxStandIn::answer(std::uint16_t out, TData& data) {
 }
 
 HandTimer::HandTimer() {
-    addPoint(PointKind::EventIn, "doTimer");
-    addPoint(PointKind::EventOut, "onTimer");
-    addPoint(PointKind::EventOut, "onStop");
-    declare({"Interval", "Enable", "AutoStop"});
+    declareSurface<surface::Timer>();
 }
 
 void HandTimer::configure(const BuildContext&) {
-    enabled = setting("Enable").toInt() != 0;
-    autoStop_ = setting("AutoStop").toInt();
+    const auto s = settingsAs<surface::Timer::Settings>();
+    enabled = s.enable;
+    autoStop_ = s.autoStop;
 }
 
 void HandTimer::work(std::uint16_t in, TData& data) {
@@ -133,11 +120,7 @@ bool HandTimer::tick() {
 }
 
 SyncThread::SyncThread() {
-    doStart_ = addPoint(PointKind::EventIn, "doStart");
-    addPoint(PointKind::EventIn, "doStop");
-    addPoint(PointKind::EventOut, "onExecute");
-    addPoint(PointKind::EventOut, "onSync");
-    declare({"Delay", "RunOnce", "Restart"});
+    declareSurface<surface::Thread>();
 }
 
 void SyncThread::work(std::uint16_t in, TData& data) {
@@ -149,113 +132,74 @@ void SyncThread::work(std::uint16_t in, TData& data) {
 }
 
 CountingMessage::CountingMessage(Journal& journal) : journal_(journal) {
-    addPoint(PointKind::EventIn, "doMessage");
-    addPoint(PointKind::EventOut, "onMessage");
-    addPoint(PointKind::DataIn, "Text");
-    addPoint(PointKind::DataIn, "Caption");
-    declare({"Buttons", "Icon"});
+    declareSurface<surface::Message>();
+}
+
+void CountingMessage::configure(const BuildContext&) {
+    settings_ = settingsAs<surface::Message::Settings>();
 }
 
 void CountingMessage::work(std::uint16_t in, TData& data) {
+    using D = surface::Message;
     StandIn::work(in, data);
     ++boxes;
-    const auto text = *findPoint(PointKind::DataIn, "Text");
-    const auto caption = *findPoint(PointKind::DataIn, "Caption");
-    journal_.push_back("box " + readText(caption, data) + ": " + readText(text, data) +
-                       " buttons " + setting("Buttons").toText() + " icon " +
-                       setting("Icon").toText());
+    journal_.push_back("box " + readText(D::points.dataIn["Caption"], data) + ": " +
+                       readText(D::points.dataIn["Text"], data) + " buttons " +
+                       std::to_string(settings_.buttons) + " icon " +
+                       std::to_string(settings_.icon));
     fireOut("onMessage", TData::fromInt(1));
 }
 
 HeldKeyboard::HeldKeyboard() {
-    addPoint(PointKind::EventIn, "doKey");
-    addPoint(PointKind::EventOut, "onKey");
-    declare({"Key"});
+    declareSurface<surface::Keyboard>();
+}
+
+void HeldKeyboard::configure(const BuildContext&) {
+    key_ = settingsAs<surface::Keyboard::Settings>().key;
 }
 
 void HeldKeyboard::work(std::uint16_t in, TData& data) {
     StandIn::work(in, data);
-    fireOut("onKey", TData::fromInt(setting("Key").toInt() == down ? 1 : 0));
+    fireOut("onKey", TData::fromInt(key_ == down ? 1 : 0));
 }
 
 namespace {
 
-// A stand-in with only points and settings: it records what reaches it and answers nothing.
-template <class Base = StandIn> class Plain : public Base {
+// A stand-in with only the points and settings of D: it records what reaches it and answers
+// nothing.
+template <class D> class Plain : public StandIn {
   public:
-    struct Points {
-        std::initializer_list<std::string_view> eventIn, eventOut, dataIn, dataOut, settings;
-    };
-    explicit Plain(const Points& p) {
-        for (auto name : p.eventIn)
-            this->addPoint(PointKind::EventIn, std::string(name));
-        for (auto name : p.eventOut)
-            this->addPoint(PointKind::EventOut, std::string(name));
-        for (auto name : p.dataIn)
-            this->addPoint(PointKind::DataIn, std::string(name));
-        for (auto name : p.dataOut)
-            this->addPoint(PointKind::DataOut, std::string(name));
-        this->declare(p.settings);
-    }
+    Plain() { declareSurface<D>(); }
 };
 
-template <class T, class... Args> void add(KindRegistry& kinds, const char* kind, Args... args) {
-    kinds.add(kind, [=] { return std::make_unique<T>(args...); });
+template <class D, class T = Plain<D>, class... Args>
+void add(KindRegistry& kinds, Args... args) {
+    kinds.add(std::string(D::kind), [=] { return std::make_unique<T>(args...); });
 }
-
-using PlainWindow = Plain<StandInWindow>;
-using Points = PlainWindow::Points;
 
 } // namespace
 
 void addStandIns(KindRegistry& kinds, Journal& journal) {
     Journal* j = &journal;
-    kinds.add("Label", [j] { return std::make_unique<RecordingLabel>(*j); });
-    kinds.add("Message", [j] { return std::make_unique<CountingMessage>(*j); });
-    add<TextInput>(kinds, "Edit", false);
-    add<TextInput>(kinds, "ComboBox", true);
-    add<CheckBoxStandIn>(kinds, "CheckBox");
-    add<HandTimer>(kinds, "Timer");
-    add<SyncThread>(kinds, "Thread");
-    add<HeldKeyboard>(kinds, "Keyboard");
-    kinds.add("MainForm", [] {
-        return std::make_unique<PlainWindow>(Points{{"doClose", "doMinimize"},
-                                                    {"onFirstShow", "onShow"},
-                                                    {},
-                                                    {},
-                                                    {"Caption", "Icon", "BorderStyle"}});
-    });
-    kinds.add("BitBtn", [] {
-        return std::make_unique<PlainWindow>(
-            Points{{"doCaption"}, {"onClick"}, {}, {}, {"Caption", "FrameColor"}});
-    });
-    kinds.add("Button", [] {
-        return std::make_unique<PlainWindow>(Points{{}, {"onClick"}, {}, {}, {"Caption"}});
-    });
-    kinds.add("Panel", [] {
-        return std::make_unique<PlainWindow>(
-            Points{{}, {"onClick"}, {}, {}, {"Caption", "Bevel", "Align"}});
-    });
-    kinds.add("GroupBox", [] {
-        return std::make_unique<PlainWindow>(Points{{"doVisible"}, {}, {}, {}, {"Caption"}});
-    });
-    kinds.add("Image", [] {
-        return std::make_unique<PlainWindow>(Points{{"doLoad"}, {}, {}, {}, {"Picture"}});
-    });
-    kinds.add("Mutex", [] {
-        return std::make_unique<Plain<>>(
-            Plain<>::Points{{"doCreate"}, {"onCreate", "onExist", "onError"}, {"Name"}, {}, {}});
-    });
-    kinds.add("MoveWindow", [] {
-        return std::make_unique<Plain<>>(Plain<>::Points{{"doMove"}, {}, {"Handle"}, {}, {}});
-    });
-    kinds.add("SizeWindow", [] {
-        return std::make_unique<Plain<>>(
-            Plain<>::Points{{"doSize"}, {}, {"Handle", "NewHeight"}, {"CurHeight"}, {}});
-    });
-    kinds.add("WinTools", [] {
-        return std::make_unique<Plain<>>(Plain<>::Points{{"doTopMost"}, {}, {"Handle"}, {}, {}});
-    });
+    kinds.add(std::string(surface::Label::kind), [j] { return std::make_unique<RecordingLabel>(*j); });
+    kinds.add(std::string(surface::Message::kind),
+              [j] { return std::make_unique<CountingMessage>(*j); });
+    add<surface::Edit, TextInput>(kinds, false);
+    add<surface::ComboBox, TextInput>(kinds, true);
+    add<surface::CheckBox, CheckBoxStandIn>(kinds);
+    add<surface::Timer, HandTimer>(kinds);
+    add<surface::Thread, SyncThread>(kinds);
+    add<surface::Keyboard, HeldKeyboard>(kinds);
+    add<surface::MainForm>(kinds);
+    add<surface::BitBtn>(kinds);
+    add<surface::Button>(kinds);
+    add<surface::Panel>(kinds);
+    add<surface::GroupBox>(kinds);
+    add<surface::Image>(kinds);
+    add<surface::Mutex>(kinds);
+    add<surface::MoveWindow>(kinds);
+    add<surface::SizeWindow>(kinds);
+    add<surface::WinTools>(kinds);
 }
 
 } // namespace pendrel::test

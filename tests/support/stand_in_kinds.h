@@ -1,10 +1,12 @@
-// Stand-ins of the window and platform kinds, with the real kinds' point and setting names, so
-// that the real tables build and run natively: inputs that the test types into, labels and boxes
-// that write to a journal, timers that tick and a worker that runs when the test says so.
+// Stand-ins of the window and platform kinds, made from the same declarations as the real kinds
+// (window_surfaces.h), so that the real tables build and run natively: inputs that the test types
+// into, labels and boxes that write to a journal, timers that tick and a worker that runs when
+// the test says so.
 #pragma once
 
 #include "element.h"
 #include "network.h"
+#include "window_surfaces.h"
 
 #include <cstdint>
 #include <string>
@@ -25,24 +27,14 @@ class StandIn : public Element {
     // What reached the event input of that name, in order.
     std::vector<TData> received(std::string_view name) const;
 
-  protected:
-    // Declares the settings of `names` as null values.
-    void declare(std::initializer_list<std::string_view> names);
-
   private:
     std::vector<std::pair<std::uint16_t, TData>> events_;
-};
-
-// The settings and the Handle output of every window kind.
-class StandInWindow : public StandIn {
-  public:
-    StandInWindow();
 };
 
 // Edit and ComboBox: the text the user typed or picked. Edit starts with its Text setting,
 // ComboBox with the first entry of the list resource named by Strings (read from the program's
 // resource folder).
-class TextInput : public StandInWindow {
+class TextInput : public StandIn {
   public:
     explicit TextInput(bool list);
     void configure(const BuildContext& context) override;
@@ -51,10 +43,11 @@ class TextInput : public StandInWindow {
 
   private:
     bool list_;
-    std::uint16_t textOut_;
+    static constexpr auto textOut_ = surface::Edit::points.dataOut["Text"];
+    static_assert(textOut_ == surface::ComboBox::points.dataOut["Text"]);
 };
 
-class RecordingLabel : public StandInWindow {
+class RecordingLabel : public StandIn {
   public:
     explicit RecordingLabel(Journal& journal);
     void configure(const BuildContext& context) override;
@@ -65,10 +58,10 @@ class RecordingLabel : public StandInWindow {
 
   private:
     Journal& journal_;
-    std::uint16_t textOut_;
+    static constexpr auto textOut_ = surface::Label::points.dataOut["Text"];
 };
 
-class CheckBoxStandIn : public StandInWindow {
+class CheckBoxStandIn : public StandIn {
   public:
     CheckBoxStandIn();
     void configure(const BuildContext& context) override;
@@ -76,7 +69,7 @@ class CheckBoxStandIn : public StandInWindow {
     bool ticked = false;
 
   private:
-    std::uint16_t stateOut_;
+    static constexpr auto stateOut_ = surface::CheckBox::points.dataOut["State"];
 };
 
 // A timer that ticks when the test says so.
@@ -102,26 +95,32 @@ class SyncThread : public StandIn {
     int starts = 0;
 
   private:
-    std::uint16_t doStart_;
+    static constexpr auto doStart_ = surface::Thread::points.eventIn["doStart"];
 };
 
 // Writes each box to the journal and answers OK (1).
 class CountingMessage : public StandIn {
   public:
     explicit CountingMessage(Journal& journal);
+    void configure(const BuildContext& context) override;
     void work(std::uint16_t in, TData& data) override;
     int boxes = 0;
 
   private:
     Journal& journal_;
+    surface::Message::Settings settings_;
 };
 
 // Answers 1 while the test holds down the key named by Key.
 class HeldKeyboard : public StandIn {
   public:
     HeldKeyboard();
+    void configure(const BuildContext& context) override;
     void work(std::uint16_t in, TData& data) override;
     std::int32_t down = -1;
+
+  private:
+    std::int32_t key_ = 0;
 };
 
 // Registers a stand-in under the name of every window and platform kind: MainForm, Label, Edit,

@@ -54,8 +54,13 @@ LRESULT CALLBACK sinkProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 
 } // namespace
 
-void GuiThread::start() {
-    if (sink) return;
+void GuiThread::start(Gate& gate) {
+    // Never destroyed: a gate may wake it while the process ends.
+    static SentMessageWaiter* const waiter = new SentMessageWaiter;
+    if (sink) {
+        if (isCurrent()) gate.setWaiter(waiter);
+        return;
+    }
     WNDCLASSW wc{};
     wc.lpfnWndProc = sinkProc;
     wc.hInstance = GetModuleHandleW(nullptr);
@@ -64,8 +69,7 @@ void GuiThread::start() {
     sink = CreateWindowExW(0, wc.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                            wc.hInstance, nullptr);
     guiThreadId = GetCurrentThreadId();
-    // Never destroyed: the gate may wake it while the process ends.
-    networkGate().setWaiter(new SentMessageWaiter);
+    gate.setWaiter(waiter);
 }
 
 bool GuiThread::isCurrent() {
@@ -84,8 +88,8 @@ void GuiThread::run(const std::function<void()>& f) {
     SendMessageW(sink, WM_GUI_RUN, 0, reinterpret_cast<LPARAM>(&f));
 }
 
-void GuiThread::event(const std::function<void()>& f) {
-    GateLock hold(networkGate());
+void GuiThread::event(Gate& gate, const std::function<void()>& f) {
+    GateLock hold(gate);
     f();
 }
 

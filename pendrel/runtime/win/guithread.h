@@ -6,14 +6,19 @@
 
 #include <windows.h>
 
+namespace pendrel {
+class Gate;
+}
+
 namespace pendrel::win {
 
 class GuiThread {
   public:
-    // Makes the calling thread the GUI thread (once, before any element runs): creates the
-    // hidden message-only window that carries the other threads' requests, and makes the
-    // thread serve sent messages while it waits for the network gate.
-    static void start();
+    // Makes the calling thread the GUI thread (the first call, before any element runs): creates
+    // the hidden message-only window that carries the other threads' requests. Makes the thread
+    // serve sent messages while it waits for `gate`, the gate of the network it runs (each call
+    // adds its gate).
+    static void start(Gate& gate);
     // Whether the caller is the GUI thread (also while there is none yet).
     static bool isCurrent();
     // The GUI thread's message-only window (also the owner of the timers).
@@ -23,9 +28,9 @@ class GuiThread {
     // thread itself never waits on another thread here.
     static void run(const std::function<void()>& f);
     // Runs f, an event that enters the network from a window message or a timer tick on the
-    // GUI thread, holding the network gate. Waiting for the gate, the thread goes on serving
+    // GUI thread, holding the network's gate. Waiting for the gate, the thread goes on serving
     // the messages the worker sends it, so the two cannot block each other.
-    static void event(const std::function<void()>& f);
+    static void event(Gate& gate, const std::function<void()>& f);
     // Asks the GUI thread to bring the controls' windows up to date with their models
     // (ControlModel::applyPending) soon; from any thread.
     static void requestRefresh();

@@ -15,20 +15,20 @@ namespace pendrel {
 // Timer
 
 Timer::Timer() {
-    declareSetting("Interval", TData::fromInt(1000));
-    declareSetting("Enable", TData::fromInt(0));
-    declareSetting("AutoStop", TData::fromInt(0));
+    declareSurface<D>();
 }
 
 Timer::~Timer() {
     if (enabled_) KillTimer(win::GuiThread::window(), reinterpret_cast<UINT_PTR>(this));
 }
 
-void Timer::configure(const BuildContext&) {
-    interval_ = static_cast<UINT>(setting("Interval").toInt());
-    autoStop_ = setting("AutoStop").toInt();
-    win::GuiThread::start();
-    if (setting("Enable").toInt()) start();
+void Timer::configure(const BuildContext& context) {
+    const auto s = settingsAs<D::Settings>();
+    interval_ = static_cast<UINT>(s.interval);
+    autoStop_ = s.autoStop;
+    gate_ = context.gate;
+    win::GuiThread::start(*gate_);
+    if (s.enable) start();
 }
 
 void Timer::work(std::uint16_t in, TData& data) {
@@ -62,7 +62,7 @@ void CALLBACK Timer::tick(HWND, UINT, UINT_PTR id, DWORD) {
     if (!timer->enabled_) return;
     bool last = timer->autoStop_ > 0 && ++timer->ticks_ >= timer->autoStop_;
     if (last) timer->stop();
-    win::GuiThread::event([&] {
+    win::GuiThread::event(*timer->gate_, [&] {
         timer->fire(timer->onTimer_, TData::null());
         if (last) timer->fire(timer->onStop_, TData::null());
     });
@@ -78,20 +78,20 @@ struct WorkerStart {
 } // namespace
 
 Thread::Thread() {
-    declareSetting("Delay", TData::fromInt(0));
-    declareSetting("RunOnce", TData::fromInt(0));
-    declareSetting("Restart", TData::fromInt(0));
+    declareSurface<D>();
 }
 
 Thread::~Thread() {
     if (handle_) CloseHandle(handle_);
 }
 
-void Thread::configure(const BuildContext&) {
-    delay_ = static_cast<DWORD>(setting("Delay").toInt());
-    runOnce_ = setting("RunOnce").toInt() != 0;
-    restart_ = setting("Restart").toInt() != 0;
-    win::GuiThread::start();
+void Thread::configure(const BuildContext& context) {
+    const auto s = settingsAs<D::Settings>();
+    delay_ = static_cast<DWORD>(s.delay);
+    runOnce_ = s.runOnce;
+    restart_ = s.restart;
+    gate_ = context.gate;
+    win::GuiThread::start(*gate_);
 }
 
 void Thread::work(std::uint16_t in, TData&) {
@@ -124,17 +124,21 @@ void Thread::runWorker(std::uint32_t generation) {
     for (;;) {
         Sleep(delay_);
         {
-            GateLock hold(networkGate()); // the worker's share of the network
+            GateLock hold(*gate_); // the worker's share of the network
             fire(onExecute_, TData::null());
         }
         win::GuiThread::run(
-            [this] { win::GuiThread::event([this] { fire(onSync_, TData::null()); }); });
+            [this] { win::GuiThread::event(*gate_, [this] { fire(onSync_, TData::null()); }); });
         if (runOnce_ || stop_ || current_ != generation) break;
     }
     current_.compare_exchange_strong(generation, 0);
 }
 
 // Mutex
+
+Mutex::Mutex() {
+    declareSurface<D>();
+}
 
 Mutex::~Mutex() {
     if (handle_) CloseHandle(handle_);
@@ -176,24 +180,27 @@ UINT messageStyle(std::int32_t buttons, std::int32_t icon) {
 } // namespace
 
 Message::Message() {
-    declareSetting("Buttons", TData::fromInt(look::kMessageOk));
-    declareSetting("Icon", TData::fromInt(look::kMessageNoIcon));
+    declareSurface<D>();
 }
 
-void Message::configure(const BuildContext&) {
-    style_ = messageStyle(setting("Buttons").toInt(), setting("Icon").toInt());
+void Message::configure(const BuildContext& context) {
+    const auto s = settingsAs<D::Settings>();
+    style_ = messageStyle(s.buttons, s.icon);
+    gate_ = context.gate;
 }
 
 void Message::work(std::uint16_t in, TData& data) {
     if (in != doMessage_) return;
     std::wstring text = cp1251ToWide(readText(text_, data));
     std::wstring caption = cp1251ToWide(readText(caption_, data));
+    const auto* host = dynamic_cast<const win::Control*>(parent());
+    const HWND owner = host ? GetAncestor(host->hwnd(), GA_ROOT) : nullptr;
     int answer = 0;
     {
         // While the box is open the other thread may run the network: a box on the worker needs
         // the GUI thread (its owner's thread), a box on the GUI thread lets the worker go on.
-        GateRelease open(networkGate());
-        answer = MessageBoxW(MainForm::mainWindow(), text.c_str(), caption.c_str(), style_);
+        GateRelease open(*gate_);
+        answer = MessageBoxW(owner, text.c_str(), caption.c_str(), style_);
     }
     fire(onMessage_, TData::fromInt(answer));
 }
@@ -203,11 +210,11 @@ void Message::work(std::uint16_t in, TData& data) {
 static_assert(look::kKeyEnter == VK_RETURN); // the tables name Enter by its virtual key
 
 Keyboard::Keyboard() {
-    declareSetting("Key", TData::fromInt(0));
+    declareSurface<D>();
 }
 
 void Keyboard::configure(const BuildContext&) {
-    key_ = setting("Key").toInt();
+    key_ = settingsAs<D::Settings>().key;
 }
 
 void Keyboard::work(std::uint16_t in, TData&) {
@@ -234,10 +241,18 @@ void Keyboard::work(std::uint16_t in, TData&) {
 
 // MoveWindow
 
+MoveWindow::MoveWindow() {
+    declareSurface<D>();
+}
+
+void MoveWindow::configure(const BuildContext& context) {
+    gate_ = context.gate;
+}
+
 void MoveWindow::work(std::uint16_t in, TData& data) {
     if (in != doMove_) return;
     HWND target = win::intToHandle(readInt(handle_, data));
-    GateRelease dragging(networkGate()); // the drag is a modal loop: the worker goes on meanwhile
+    GateRelease dragging(*gate_); // the drag is a modal loop: the worker goes on meanwhile
     win::GuiThread::run([&] {
         ReleaseCapture();
         SendMessageW(target, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, 0); // 0xF012
@@ -245,6 +260,10 @@ void MoveWindow::work(std::uint16_t in, TData& data) {
 }
 
 // SizeWindow
+
+SizeWindow::SizeWindow() {
+    declareSurface<D>();
+}
 
 // Heights in pixels at 96 DPI, as the tables give them, scaled by the window's DPI.
 void SizeWindow::work(std::uint16_t in, TData& data) {
@@ -273,6 +292,10 @@ void SizeWindow::answer(std::uint16_t out, TData& data) {
 }
 
 // WinTools
+
+WinTools::WinTools() {
+    declareSurface<D>();
+}
 
 void WinTools::work(std::uint16_t in, TData& data) {
     if (in != doTopMost_) return;

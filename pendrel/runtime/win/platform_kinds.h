@@ -14,6 +14,7 @@
 #include <windows.h>
 
 #include "../element.h"
+#include "../window_surfaces.h"
 
 namespace pendrel {
 
@@ -33,9 +34,11 @@ class Timer : public Element {
     static void CALLBACK tick(HWND, UINT, UINT_PTR id, DWORD);
     void start();
     bool stop();
-    const std::uint16_t doTimer_ = addPoint(PointKind::EventIn, "doTimer");
-    const std::uint16_t onTimer_ = addPoint(PointKind::EventOut, "onTimer");
-    const std::uint16_t onStop_ = addPoint(PointKind::EventOut, "onStop");
+    using D = surface::Timer;
+    static constexpr auto doTimer_ = D::points.eventIn["doTimer"];
+    static constexpr auto onTimer_ = D::points.eventOut["onTimer"];
+    static constexpr auto onStop_ = D::points.eventOut["onStop"];
+    Gate* gate_ = nullptr;
     UINT interval_ = 1000;
     int autoStop_ = 0;
     bool enabled_ = false; // GUI thread only
@@ -58,10 +61,12 @@ class Thread : public Element {
   private:
     static DWORD WINAPI entry(LPVOID start);
     void runWorker(std::uint32_t generation);
-    const std::uint16_t doStart_ = addPoint(PointKind::EventIn, "doStart");
-    const std::uint16_t doStop_ = addPoint(PointKind::EventIn, "doStop");
-    const std::uint16_t onExecute_ = addPoint(PointKind::EventOut, "onExecute");
-    const std::uint16_t onSync_ = addPoint(PointKind::EventOut, "onSync");
+    using D = surface::Thread;
+    static constexpr auto doStart_ = D::points.eventIn["doStart"];
+    static constexpr auto doStop_ = D::points.eventIn["doStop"];
+    static constexpr auto onExecute_ = D::points.eventOut["onExecute"];
+    static constexpr auto onSync_ = D::points.eventOut["onSync"];
+    Gate* gate_ = nullptr;
     DWORD delay_ = 0;
     bool runOnce_ = false, restart_ = false;
     HANDLE handle_ = nullptr;
@@ -74,21 +79,24 @@ class Thread : public Element {
 // the element goes), onExist when the name is taken, onError on another failure.
 class Mutex : public Element {
   public:
+    Mutex();
     ~Mutex() override;
     void work(std::uint16_t in, TData& data) override;
 
   private:
-    const std::uint16_t doCreate_ = addPoint(PointKind::EventIn, "doCreate");
-    const std::uint16_t onCreate_ = addPoint(PointKind::EventOut, "onCreate");
-    const std::uint16_t onExist_ = addPoint(PointKind::EventOut, "onExist");
-    const std::uint16_t onError_ = addPoint(PointKind::EventOut, "onError");
-    const std::uint16_t name_ = addPoint(PointKind::DataIn, "Name");
+    using D = surface::Mutex;
+    static constexpr auto doCreate_ = D::points.eventIn["doCreate"];
+    static constexpr auto onCreate_ = D::points.eventOut["onCreate"];
+    static constexpr auto onExist_ = D::points.eventOut["onExist"];
+    static constexpr auto onError_ = D::points.eventOut["onError"];
+    static constexpr auto name_ = D::points.dataIn["Name"];
     HANDLE handle_ = nullptr;
 };
 
 // doMessage shows a modal box with Text and Caption (data inputs), the button set Buttons and the
-// icon Icon (look::MessageButtons, look::MessageIcon), owned by the main window, from the calling
-// thread; onMessage fires with the code of the button that closed it (IDOK = 1, IDCANCEL = 2, ...).
+// icon Icon (look::MessageButtons, look::MessageIcon), from the calling thread, owned by the
+// top-level window that holds its parent's window; onMessage fires with the code of the button
+// that closed it (IDOK = 1, IDCANCEL = 2, ...).
 class Message : public Element {
   public:
     Message();
@@ -96,10 +104,12 @@ class Message : public Element {
     void work(std::uint16_t in, TData& data) override;
 
   private:
-    const std::uint16_t doMessage_ = addPoint(PointKind::EventIn, "doMessage");
-    const std::uint16_t onMessage_ = addPoint(PointKind::EventOut, "onMessage");
-    const std::uint16_t text_ = addPoint(PointKind::DataIn, "Text");
-    const std::uint16_t caption_ = addPoint(PointKind::DataIn, "Caption");
+    using D = surface::Message;
+    static constexpr auto doMessage_ = D::points.eventIn["doMessage"];
+    static constexpr auto onMessage_ = D::points.eventOut["onMessage"];
+    static constexpr auto text_ = D::points.dataIn["Text"];
+    static constexpr auto caption_ = D::points.dataIn["Caption"];
+    Gate* gate_ = nullptr;
     UINT style_ = MB_OK;
 };
 
@@ -113,8 +123,9 @@ class Keyboard : public Element {
     void work(std::uint16_t in, TData& data) override;
 
   private:
-    const std::uint16_t doKey_ = addPoint(PointKind::EventIn, "doKey");
-    const std::uint16_t onKey_ = addPoint(PointKind::EventOut, "onKey");
+    using D = surface::Keyboard;
+    static constexpr auto doKey_ = D::points.eventIn["doKey"];
+    static constexpr auto onKey_ = D::points.eventOut["onKey"];
     int key_ = 0;
     bool claimed_ = false; // the key is held in a press that a control took (GUI thread only)
 };
@@ -122,11 +133,15 @@ class Keyboard : public Element {
 // doMove starts the system drag-move of the window that Handle gives.
 class MoveWindow : public Element {
   public:
+    MoveWindow();
+    void configure(const BuildContext& context) override;
     void work(std::uint16_t in, TData& data) override;
 
   private:
-    const std::uint16_t doMove_ = addPoint(PointKind::EventIn, "doMove");
-    const std::uint16_t handle_ = addPoint(PointKind::DataIn, "Handle");
+    using D = surface::MoveWindow;
+    static constexpr auto doMove_ = D::points.eventIn["doMove"];
+    static constexpr auto handle_ = D::points.dataIn["Handle"];
+    Gate* gate_ = nullptr;
 };
 
 // doSize gives the window of Handle the outer height NewHeight, keeping its width, position and
@@ -134,25 +149,29 @@ class MoveWindow : public Element {
 // 96 DPI, scaled by the window's DPI.
 class SizeWindow : public Element {
   public:
+    SizeWindow();
     void work(std::uint16_t in, TData& data) override;
     void answer(std::uint16_t out, TData& data) override;
 
   private:
-    const std::uint16_t doSize_ = addPoint(PointKind::EventIn, "doSize");
-    const std::uint16_t handle_ = addPoint(PointKind::DataIn, "Handle");
-    const std::uint16_t newHeight_ = addPoint(PointKind::DataIn, "NewHeight");
-    const std::uint16_t curHeight_ = addPoint(PointKind::DataOut, "CurHeight");
+    using D = surface::SizeWindow;
+    static constexpr auto doSize_ = D::points.eventIn["doSize"];
+    static constexpr auto handle_ = D::points.dataIn["Handle"];
+    static constexpr auto newHeight_ = D::points.dataIn["NewHeight"];
+    static constexpr auto curHeight_ = D::points.dataOut["CurHeight"];
 };
 
 // doTopMost: data other than the integer 0 makes the window of Handle topmost, the integer 0 an
 // ordinary window again; no move, no size, no activation.
 class WinTools : public Element {
   public:
+    WinTools();
     void work(std::uint16_t in, TData& data) override;
 
   private:
-    const std::uint16_t doTopMost_ = addPoint(PointKind::EventIn, "doTopMost");
-    const std::uint16_t handle_ = addPoint(PointKind::DataIn, "Handle");
+    using D = surface::WinTools;
+    static constexpr auto doTopMost_ = D::points.eventIn["doTopMost"];
+    static constexpr auto handle_ = D::points.dataIn["Handle"];
 };
 
 } // namespace pendrel

@@ -6,30 +6,31 @@
 namespace pendrel {
 
 namespace {
-template <class T> void add(KindRegistry& kinds, const char* name) {
-    kinds.add(name, [] { return std::make_unique<T>(); });
+// The kind T, made from the declaration D, under D's name.
+template <class T, class D> void add(KindRegistry& kinds) {
+    kinds.add(std::string(D::kind), [] { return std::make_unique<T>(); });
 }
 } // namespace
 
 void registerWindowKinds(KindRegistry& kinds) {
-    add<MainForm>(kinds, "MainForm");
-    add<Label>(kinds, "Label");
-    add<Edit>(kinds, "Edit");
-    add<ComboBox>(kinds, "ComboBox");
-    add<BitBtn>(kinds, "BitBtn");
-    add<Button>(kinds, "Button");
-    add<CheckBox>(kinds, "CheckBox");
-    add<Panel>(kinds, "Panel");
-    add<GroupBox>(kinds, "GroupBox");
-    add<Image>(kinds, "Image");
-    add<Timer>(kinds, "Timer");
-    add<Thread>(kinds, "Thread");
-    add<Mutex>(kinds, "Mutex");
-    add<Message>(kinds, "Message");
-    add<Keyboard>(kinds, "Keyboard");
-    add<MoveWindow>(kinds, "MoveWindow");
-    add<SizeWindow>(kinds, "SizeWindow");
-    add<WinTools>(kinds, "WinTools");
+    add<MainForm, surface::MainForm>(kinds);
+    add<Label, surface::Label>(kinds);
+    add<Edit, surface::Edit>(kinds);
+    add<ComboBox, surface::ComboBox>(kinds);
+    add<BitBtn, surface::BitBtn>(kinds);
+    add<Button, surface::Button>(kinds);
+    add<CheckBox, surface::CheckBox>(kinds);
+    add<Panel, surface::Panel>(kinds);
+    add<GroupBox, surface::GroupBox>(kinds);
+    add<Image, surface::Image>(kinds);
+    add<Timer, surface::Timer>(kinds);
+    add<Thread, surface::Thread>(kinds);
+    add<Mutex, surface::Mutex>(kinds);
+    add<Message, surface::Message>(kinds);
+    add<Keyboard, surface::Keyboard>(kinds);
+    add<MoveWindow, surface::MoveWindow>(kinds);
+    add<SizeWindow, surface::SizeWindow>(kinds);
+    add<WinTools, surface::WinTools>(kinds);
 }
 
 } // namespace pendrel

@@ -1,48 +1,40 @@
 #include "window_element.h"
 
 #include "../codepage.h"
+#include "guithread.h"
 
 namespace pendrel {
 
-WindowElement::WindowElement() {
-    for (const char* name :
-         {"Left", "Top", "Width", "Height", "TabOrder", "FontStyle", "FontColor"})
-        declareSetting(name, TData::fromInt(0));
-    declareSetting("Color", TData::fromInt(look::kButtonFace));
-    declareSetting("Hint", TData::fromText(""));
-    declareSetting("FontName", TData::fromText("MS Sans Serif"));
-    declareSetting("FontSize", TData::fromInt(8));
-}
-
 void WindowElement::answer(std::uint16_t out, TData& data) {
-    if (out == handle_) data = TData::fromInt(win::handleToInt(hwnd()));
+    if (out == kHandle) data = TData::fromInt(win::handleToInt(hwnd()));
 }
 
-std::wstring WindowElement::textSetting(std::string_view name) const {
-    return cp1251ToWide(setting(name).toText());
+std::wstring WindowElement::wide(const std::string& text) {
+    return cp1251ToWide(text);
 }
 
-win::FontDesc WindowElement::fontDesc() const {
-    win::FontDesc f;
-    f.name = textSetting("FontName");
-    f.size = setting("FontSize").toInt();
-    f.style = setting("FontStyle").toInt();
-    f.colour = setting("FontColor").toInt();
-    return f;
-}
-
-win::CreateArgs WindowElement::createArgs() const {
+win::CreateArgs WindowElement::createArgs(const BuildContext& context,
+                                          const surface::WindowSettings& s) {
+    gate_ = context.gate;
+    win::GuiThread::start(*gate_);
     win::CreateArgs a;
     if (auto* p = dynamic_cast<WindowElement*>(parent())) a.parent = p->hwnd();
-    a.left = setting("Left").toInt();
-    a.top = setting("Top").toInt();
-    a.width = setting("Width").toInt();
-    a.height = setting("Height").toInt();
-    a.tabPosition = setting("TabOrder").toInt();
-    a.colour = setting("Color").toInt();
-    a.hint = textSetting("Hint");
-    a.font = fontDesc();
+    a.left = s.left;
+    a.top = s.top;
+    a.width = s.width;
+    a.height = s.height;
+    a.tabPosition = s.tabOrder;
+    a.colour = s.color;
+    a.hint = wide(s.hint);
+    a.font = {.name = wide(s.fontName),
+              .size = s.fontSize,
+              .style = s.fontStyle,
+              .colour = s.fontColor};
     return a;
+}
+
+void WindowElement::event(const std::function<void()>& f) const {
+    win::GuiThread::event(*gate_, f);
 }
 
 HWND WindowElement::create(const wchar_t* className, DWORD style, DWORD exStyle,
@@ -57,7 +49,7 @@ void WindowElement::showModel() {
 }
 
 void TextElement::answer(std::uint16_t out, TData& data) {
-    if (out == text_)
+    if (out == kText)
         data = TData::fromText(wideToCp1251(text()));
     else
         WindowElement::answer(out, data);

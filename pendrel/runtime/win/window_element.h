@@ -3,44 +3,72 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <type_traits>
 
 #include "../element.h"
+#include "../window_surfaces.h"
 #include "control.h"
 #include "control_model.h"
 
 namespace pendrel {
 
-// Settings of every window element: Left, Top, Width, Height (pixels in the parent's client
-// area), TabOrder (n > 0: place n of the tab sequence), Color (look::systemColour(index) or
-// look::rgb), Hint (empty: no tooltip), FontName, FontSize (cell height FontSize + 6), FontStyle
-// (look::FontStyle bits), FontColor. Data output Handle: the window handle as int.
-// The window is created by configure(), as a child of the parent element's window.
+// The settings of every window element are surface::WindowSettings. Data output Handle: the
+// window handle as int. The window is created by configure(), as a child of the parent element's
+// window; the events that its messages bring enter the network through the network's gate.
 class WindowElement : public Element, public win::Control, public win::ControlModel {
   public:
-    WindowElement();
     void answer(std::uint16_t out, TData& data) override;
+    // Runs f as an event that this window's messages bring (GuiThread::event with the network's
+    // gate).
+    void event(const std::function<void()>& f) const;
 
   protected:
-    win::CreateArgs createArgs() const;
-    win::FontDesc fontDesc() const;
-    std::wstring textSetting(std::string_view name) const;
+    // The points and settings of the window kind D (its data output 0 is Handle).
+    template <class D> void declareWindow() {
+        static_assert(D::points.dataOut["Handle"] == kHandle);
+        declareSurface<D>();
+    }
+    // The start of every window kind's configure: the settings of D, typed, and the creation
+    // arguments they give (the text: the Caption if D has one); takes the network's gate.
+    template <class D> struct Configured {
+        typename D::Settings settings;
+        win::CreateArgs args;
+    };
+    template <class D> Configured<D> configureWindow(const BuildContext& context) {
+        Configured<D> c{settingsAs<typename D::Settings>(), {}};
+        c.args = createArgs(context, c.settings);
+        if constexpr (std::is_base_of_v<surface::CaptionSettings, typename D::Settings>)
+            c.args.text = wide(c.settings.caption);
+        return c;
+    }
+    static std::wstring wide(const std::string& text);
     // Control::create with the model starting at the window's text.
     HWND create(const wchar_t* className, DWORD style, DWORD exStyle, const win::CreateArgs& args);
     // The window takes the model's text.
     void showModel() override;
+    Gate& gate() const { return *gate_; }
 
   private:
-    const std::uint16_t handle_ = addPoint(PointKind::DataOut, "Handle");
+    static constexpr std::uint16_t kHandle = 0;
+    win::CreateArgs createArgs(const BuildContext& context, const surface::WindowSettings& s);
+    Gate* gate_ = nullptr;
 };
 
-// A window element whose data output Text answers the model's text.
+// A window element whose data output Text (number 1) answers the model's text.
 class TextElement : public WindowElement {
   public:
     void answer(std::uint16_t out, TData& data) override;
 
+  protected:
+    template <class D> void declareWindow() {
+        static_assert(D::points.dataOut["Text"] == kText);
+        WindowElement::declareWindow<D>();
+    }
+
   private:
-    const std::uint16_t text_ = addPoint(PointKind::DataOut, "Text");
+    static constexpr std::uint16_t kText = 1;
 };
 
 // "Not the integer 0": the truth of a show, enable or topmost input.

@@ -16,8 +16,6 @@ namespace pendrel {
 
 namespace {
 
-HWND mainForm = nullptr;
-
 void fillSolid(HDC dc, const RECT& r, COLORREF colour) {
     SetBkColor(dc, colour);
     ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &r, nullptr, 0, nullptr);
@@ -46,9 +44,10 @@ void drawCaption(HDC dc, const std::wstring& caption, HFONT font, COLORREF colou
 
 // Enter going down on a button: a click at the press, none at its auto-repeat. False for any
 // other message.
-bool clickOnEnter(UINT msg, WPARAM wp, LPARAM lp, const std::function<void()>& click) {
+bool clickOnEnter(UINT msg, WPARAM wp, LPARAM lp, const WindowElement& button,
+                  const std::function<void()>& click) {
     if (msg != WM_KEYDOWN || wp != VK_RETURN) return false;
-    if (!(lp & (1 << 30))) win::GuiThread::event(click);
+    if (!(lp & (1 << 30))) button.event(click);
     return true;
 }
 
@@ -76,19 +75,15 @@ HICON loadIcon(const std::wstring& name, int sizeMetric) {
 // MainForm
 
 MainForm::MainForm() {
-    declareSetting("Caption", TData::fromText(""));
-    declareSetting("Icon", TData::fromText(""));
-    declareSetting("BorderStyle", TData::fromInt(look::kNoCaption));
+    declareWindow<D>();
 }
 
 MainForm::~MainForm() {
-    if (hwnd() && hwnd() == mainForm) mainForm = nullptr;
     if (bigIcon_) DestroyIcon(bigIcon_);
     if (smallIcon_) DestroyIcon(smallIcon_);
 }
 
-void MainForm::configure(const BuildContext&) {
-    win::GuiThread::start();
+void MainForm::configure(const BuildContext& context) {
     // The standard controls of the common controls' version that the manifest asks for, the one
     // that visual styles draw: Windows loads it by itself when the first control is made, Wine
     // only when asked.
@@ -101,17 +96,15 @@ void MainForm::configure(const BuildContext&) {
     wc.lpszClassName = L"PendrelForm";
     RegisterClassW(&wc);
 
-    win::CreateArgs a = createArgs();
+    auto [s, a] = configureWindow<D>(context);
     a.parent = nullptr;
     a.visible = false;
-    a.text = textSetting("Caption");
-    DWORD style = setting("BorderStyle").toInt() == look::kNoCaption
-                      ? WS_POPUP | WS_DLGFRAME
-                      : WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
+    DWORD style = s.borderStyle == look::kNoCaption ? WS_POPUP | WS_DLGFRAME
+                                                    : WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
     create(wc.lpszClassName, style | WS_MINIMIZEBOX | WS_CLIPCHILDREN,
            WS_EX_APPWINDOW | WS_EX_CONTROLPARENT, a);
-    if (!mainForm) mainForm = hwnd();
-    if (std::wstring icon = textSetting("Icon"); !icon.empty()) {
+    ownsLoop_ = parent() == nullptr;
+    if (std::wstring icon = wide(s.icon); !icon.empty()) {
         bigIcon_ = loadIcon(icon, SM_CXICON);
         smallIcon_ = loadIcon(icon, SM_CXSMICON);
         SendMessageW(hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_));
@@ -122,10 +115,6 @@ void MainForm::configure(const BuildContext&) {
 void MainForm::work(std::uint16_t in, TData&) {
     if (in == doClose_) win::GuiThread::run([] { PostQuitMessage(0); });
     if (in == doMinimize_) win::GuiThread::run([this] { ShowWindow(hwnd(), SW_SHOWMINNOACTIVE); });
-}
-
-HWND MainForm::mainWindow() {
-    return mainForm;
 }
 
 int MainForm::run() {
@@ -152,7 +141,7 @@ LRESULT MainForm::wndProc(UINT msg, WPARAM wp, LPARAM lp) {
         // Each time the window becomes visible; a restore from the taskbar does not hide or
         // show it, so it fires nothing.
         if (wp && !lp) {
-            win::GuiThread::event([this] {
+            event([this] {
                 if (!std::exchange(shown_, true)) fire(onFirstShow_, TData::null());
                 fire(onShow_, TData::null());
             });
@@ -175,7 +164,7 @@ LRESULT MainForm::wndProc(UINT msg, WPARAM wp, LPARAM lp) {
         }
         break;
     case WM_CLOSE:
-        if (hwnd() == mainForm) PostQuitMessage(0); // closing it by any means ends the program
+        if (ownsLoop_) PostQuitMessage(0); // closing it by any means ends the program
         break;
     case WM_DPICHANGED: {
         // Moved to a monitor of another scale: every control laid out at the new DPI, then the
@@ -187,9 +176,6 @@ LRESULT MainForm::wndProc(UINT msg, WPARAM wp, LPARAM lp) {
                      SWP_NOZORDER | SWP_NOACTIVATE);
         return 0;
     }
-    case WM_DESTROY:
-        if (hwnd() == mainForm) mainForm = nullptr;
-        break;
     }
     return WindowElement::wndProc(msg, wp, lp);
 }
@@ -197,14 +183,12 @@ LRESULT MainForm::wndProc(UINT msg, WPARAM wp, LPARAM lp) {
 // Label
 
 Label::Label() {
-    declareSetting("Caption", TData::fromText(""));
-    declareSetting("AutoSize", TData::fromInt(1));
+    declareWindow<surface::Label>();
 }
 
-void Label::configure(const BuildContext&) {
-    win::CreateArgs a = createArgs();
-    a.text = textSetting("Caption");
-    a.fitText = setting("AutoSize").toInt() != 0;
+void Label::configure(const BuildContext& context) {
+    auto [s, a] = configureWindow<surface::Label>(context);
+    a.fitText = s.autoSize;
     // A plain SS_LEFT wraps at blanks and clips to the window: the fixed-size behaviour.
     create(L"STATIC", SS_LEFT | SS_NOPREFIX | SS_NOTIFY, 0, a);
 }
@@ -218,12 +202,12 @@ Label::~Label() {
 }
 
 void Label::onContentChanged() {
-    if (!setting("AutoSize").toInt()) {
+    if (!design().fitText) {
         if (dpi() == 96) return;
         // Fixed size, scaled: a font does not grow exactly as the scale does (its glyphs are
         // fitted to the pixels), so a text that fits the label at 96 DPI widens the label here as
         // far as it needs to show whole.
-        if (!font96_) font96_ = win::createFont(fontDesc(), 96);
+        if (!font96_) font96_ = win::createFont(design().font, 96);
         const std::wstring caption = text();
         const int width96 = design().width;
         int width = win::scaled(width96, dpi());
@@ -249,13 +233,12 @@ void Label::onContentChanged() {
 // Edit
 
 Edit::Edit() {
-    declareSetting("Text", TData::fromText(""));
-    declareSetting("Color", TData::fromInt(look::kWindowColour));
+    declareWindow<surface::Edit>();
 }
 
-void Edit::configure(const BuildContext&) {
-    win::CreateArgs a = createArgs();
-    a.text = textSetting("Text");
+void Edit::configure(const BuildContext& context) {
+    auto [s, a] = configureWindow<surface::Edit>(context);
+    a.text = wide(s.text);
     create(L"EDIT", ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, a);
 }
 
@@ -289,15 +272,14 @@ std::vector<std::string> splitEntries(std::string_view text) {
 }
 
 ComboBox::ComboBox() {
-    declareSetting("Strings", TData::fromText(""));
-    declareSetting("Color", TData::fromInt(look::kWindowColour));
+    declareWindow<surface::ComboBox>();
 }
 
-void ComboBox::configure(const BuildContext&) {
-    win::CreateArgs a = createArgs();
+void ComboBox::configure(const BuildContext& context) {
+    auto [s, a] = configureWindow<surface::ComboBox>(context);
     a.height += 160; // a drop-down list's window height includes the open list
     create(L"COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL, 0, a);
-    if (std::wstring name = textSetting("Strings"); !name.empty()) fillFromResource(name);
+    if (std::wstring name = wide(s.strings); !name.empty()) fillFromResource(name);
 }
 
 void ComboBox::fillFromResource(const std::wstring& name) {
@@ -366,13 +348,12 @@ void ComboBox::onCommand(WORD code) {
 // BitBtn
 
 BitBtn::BitBtn() {
-    declareSetting("Caption", TData::fromText(""));
-    declareSetting("FrameColor", TData::fromInt(look::rgb(128, 128, 128)));
+    declareWindow<surface::BitBtn>();
 }
 
-void BitBtn::configure(const BuildContext&) {
-    win::CreateArgs a = createArgs();
-    a.text = textSetting("Caption");
+void BitBtn::configure(const BuildContext& context) {
+    auto [s, a] = configureWindow<surface::BitBtn>(context);
+    frameColour_ = s.frameColor;
     create(L"BUTTON", BS_OWNERDRAW, 0, a);
 }
 
@@ -399,12 +380,12 @@ LRESULT BitBtn::wndProc(UINT msg, WPARAM wp, LPARAM lp) {
         // a click like the first.
         return defaultProc(WM_LBUTTONDOWN, wp, lp);
     }
-    if (clickOnEnter(msg, wp, lp, [this] { fire(onClick_, TData::null()); })) return 0;
+    if (clickOnEnter(msg, wp, lp, *this, [this] { fire(onClick_, TData::null()); })) return 0;
     return WindowElement::wndProc(msg, wp, lp);
 }
 
 void BitBtn::onCommand(WORD code) {
-    if (code == BN_CLICKED) win::GuiThread::event([this] { fire(onClick_, TData::null()); });
+    if (code == BN_CLICKED) event([this] { fire(onClick_, TData::null()); });
 }
 
 void BitBtn::onDrawItem(const DRAWITEMSTRUCT& item) {
@@ -416,7 +397,7 @@ void BitBtn::onDrawItem(const DRAWITEMSTRUCT& item) {
     } else if (hot_) {
         DrawEdge(dc, &r, BDR_RAISEDINNER, BF_RECT);
     } else {
-        HBRUSH frame = CreateSolidBrush(win::resolveColour(setting("FrameColor").toInt()));
+        HBRUSH frame = CreateSolidBrush(win::resolveColour(frameColour_));
         FrameRect(dc, &r, frame);
         DeleteObject(frame);
     }
@@ -426,38 +407,35 @@ void BitBtn::onDrawItem(const DRAWITEMSTRUCT& item) {
 // Button
 
 Button::Button() {
-    declareSetting("Caption", TData::fromText(""));
+    declareWindow<surface::Button>();
 }
 
-void Button::configure(const BuildContext&) {
-    win::CreateArgs a = createArgs();
-    a.text = textSetting("Caption");
+void Button::configure(const BuildContext& context) {
+    const win::CreateArgs a = configureWindow<surface::Button>(context).args;
     create(L"BUTTON", BS_PUSHBUTTON, 0, a);
 }
 
 LRESULT Button::wndProc(UINT msg, WPARAM wp, LPARAM lp) {
     // Outside a dialog a push button does nothing at Enter by itself.
-    if (clickOnEnter(msg, wp, lp, [this] { fire(onClick_, TData::null()); })) return 0;
+    if (clickOnEnter(msg, wp, lp, *this, [this] { fire(onClick_, TData::null()); })) return 0;
     return WindowElement::wndProc(msg, wp, lp);
 }
 
 void Button::onCommand(WORD code) {
-    if (code == BN_CLICKED) win::GuiThread::event([this] { fire(onClick_, TData::null()); });
+    if (code == BN_CLICKED) event([this] { fire(onClick_, TData::null()); });
 }
 
 // CheckBox
 
 CheckBox::CheckBox() {
-    declareSetting("Caption", TData::fromText(""));
-    declareSetting("Checked", TData::fromInt(0));
+    declareWindow<surface::CheckBox>();
 }
 
-void CheckBox::configure(const BuildContext&) {
-    win::CreateArgs a = createArgs();
-    a.text = textSetting("Caption");
+void CheckBox::configure(const BuildContext& context) {
+    auto [s, a] = configureWindow<surface::CheckBox>(context);
     create(L"BUTTON", BS_AUTOCHECKBOX, 0, a);
     drawWithoutTheme(hwnd()); // its caption in its font colour
-    if (setting("Checked").toInt()) SendMessageW(hwnd(), BM_SETCHECK, BST_CHECKED, 0);
+    if (s.checked) SendMessageW(hwnd(), BM_SETCHECK, BST_CHECKED, 0);
 }
 
 void CheckBox::answer(std::uint16_t out, TData& data) {
@@ -485,16 +463,13 @@ void CheckBox::onCommand(WORD code) {
 // Panel
 
 Panel::Panel() {
-    declareSetting("Caption", TData::fromText(""));
-    declareSetting("Bevel", TData::fromInt(look::kBevelBands));
-    declareSetting("Align", TData::fromInt(look::kAlignNone));
+    declareWindow<surface::Panel>();
 }
 
-void Panel::configure(const BuildContext&) {
-    win::CreateArgs a = createArgs();
-    a.text = textSetting("Caption");
-    docked_ = setting("Align").toInt() == look::kAlignTop;
-    framed_ = setting("Bevel").toInt() == look::kBevelFrame;
+void Panel::configure(const BuildContext& context) {
+    auto [s, a] = configureWindow<surface::Panel>(context);
+    docked_ = s.align == look::kAlignTop;
+    framed_ = s.bevel == look::kBevelFrame;
     if (docked_ && a.parent) {
         RECT client;
         GetClientRect(a.parent, &client);
@@ -513,7 +488,7 @@ void Panel::configure(const BuildContext&) {
 }
 
 void Panel::onDpiChanged() {
-    win::FontDesc caption = fontDesc();
+    win::FontDesc caption = design().font;
     caption.characterHeight = 11;
     if (captionFont_) DeleteObject(captionFont_);
     captionFont_ = win::createFont(caption, dpi());
@@ -522,7 +497,7 @@ void Panel::onDpiChanged() {
 LRESULT Panel::wndProc(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
     case WM_LBUTTONDOWN:
-        win::GuiThread::event([this] { fire(onClick_, TData::null()); });
+        event([this] { fire(onClick_, TData::null()); });
         return 0;
     case WM_ERASEBKGND:
         return 1; // WM_DRAWITEM paints everything
@@ -558,12 +533,11 @@ void Panel::onDrawItem(const DRAWITEMSTRUCT& item) {
 // GroupBox
 
 GroupBox::GroupBox() {
-    declareSetting("Caption", TData::fromText(""));
+    declareWindow<surface::GroupBox>();
 }
 
-void GroupBox::configure(const BuildContext&) {
-    win::CreateArgs a = createArgs();
-    a.text = textSetting("Caption");
+void GroupBox::configure(const BuildContext& context) {
+    const win::CreateArgs a = configureWindow<surface::GroupBox>(context).args;
     create(L"BUTTON", BS_GROUPBOX | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, a);
     drawWithoutTheme(hwnd()); // its caption in its font colour
 }
@@ -590,24 +564,23 @@ LRESULT GroupBox::wndProc(UINT msg, WPARAM wp, LPARAM lp) {
 // Image
 
 Image::Image() {
-    addPoint(PointKind::EventIn, "doLoad"); // does nothing: no data kind carries a picture
-    declareSetting("Picture", TData::fromText(""));
-    declareSetting("Color", TData::fromInt(look::rgb(255, 255, 255)));
+    declareWindow<surface::Image>(); // doLoad does nothing: no data kind carries a picture
 }
 
 Image::~Image() {
     if (picture_.bitmap) DeleteObject(picture_.bitmap);
 }
 
-void Image::configure(const BuildContext&) {
-    create(L"STATIC", SS_OWNERDRAW, 0, createArgs());
+void Image::configure(const BuildContext& context) {
+    auto [s, a] = configureWindow<surface::Image>(context);
+    pictureName_ = wide(s.picture);
+    create(L"STATIC", SS_OWNERDRAW, 0, a);
     onDpiChanged();
 }
 
 void Image::onDpiChanged() {
     if (picture_.bitmap) DeleteObject(std::exchange(picture_.bitmap, nullptr));
-    if (std::wstring name = textSetting("Picture"); !name.empty())
-        picture_ = win::loadPicture(name, dpi());
+    if (!pictureName_.empty()) picture_ = win::loadPicture(pictureName_, dpi());
 }
 
 void Image::onDrawItem(const DRAWITEMSTRUCT& item) {

@@ -14,8 +14,8 @@ namespace pendrel {
 
 // The program's window. Settings Caption, Icon (icon resource name, for the window and the
 // taskbar), BorderStyle (look::BorderStyle, by default look::kNoCaption). Left, Top, Width and
-// Height are the outer rectangle. The first MainForm made owns the application: closing it ends the
-// message loop. Back in the foreground (after a box, another program, a minimise), the window
+// Height are the outer rectangle. A MainForm at the top of its network (no parent) owns the
+// application: closing it ends the message loop. Back in the foreground (after a box, another program, a minimise), the window
 // gives the focus back to the control that had it, as a dialog does.
 class MainForm : public WindowElement {
   public:
@@ -27,17 +27,19 @@ class MainForm : public WindowElement {
     // Shows the window (firing onFirstShow, then onShow) and runs the message loop until the
     // quit request; returns its exit code.
     int run();
-    // The window of the application's MainForm (null before one exists).
-    static HWND mainWindow();
+    // Whether closing the window ends the message loop.
+    bool ownsApplication() const { return ownsLoop_; }
 
   protected:
     LRESULT wndProc(UINT msg, WPARAM wp, LPARAM lp) override;
 
   private:
-    const std::uint16_t doClose_ = addPoint(PointKind::EventIn, "doClose");
-    const std::uint16_t doMinimize_ = addPoint(PointKind::EventIn, "doMinimize");
-    const std::uint16_t onFirstShow_ = addPoint(PointKind::EventOut, "onFirstShow");
-    const std::uint16_t onShow_ = addPoint(PointKind::EventOut, "onShow");
+    using D = surface::MainForm;
+    static constexpr auto doClose_ = D::points.eventIn["doClose"];
+    static constexpr auto doMinimize_ = D::points.eventIn["doMinimize"];
+    static constexpr auto onFirstShow_ = D::points.eventOut["onFirstShow"];
+    static constexpr auto onShow_ = D::points.eventOut["onShow"];
+    bool ownsLoop_ = false; // closing the window ends the message loop
     bool shown_ = false;
     HICON bigIcon_ = nullptr, smallIcon_ = nullptr; // owned
     HWND lastFocus_ = nullptr; // the control that had the focus when the window lost it
@@ -58,7 +60,7 @@ class Label : public TextElement {
     void onDpiChanged() override { onContentChanged(); }
 
   private:
-    const std::uint16_t doText_ = addPoint(PointKind::EventIn, "doText");
+    static constexpr auto doText_ = surface::Label::points.eventIn["doText"];
     HFONT font96_ = nullptr; // owned: the font at 96 DPI, for a fixed size at another DPI
 };
 
@@ -113,9 +115,10 @@ class BitBtn : public WindowElement {
     void onDrawItem(const DRAWITEMSTRUCT& item) override;
 
   private:
-    const std::uint16_t doCaption_ = addPoint(PointKind::EventIn, "doCaption");
-    const std::uint16_t onClick_ = addPoint(PointKind::EventOut, "onClick");
+    static constexpr auto doCaption_ = surface::BitBtn::points.eventIn["doCaption"];
+    static constexpr auto onClick_ = surface::BitBtn::points.eventOut["onClick"];
     bool hot_ = false;
+    std::int32_t frameColour_ = 0;
 };
 
 // A standard push button in the system colours. onClick at every click, by mouse or by Space
@@ -131,7 +134,7 @@ class Button : public WindowElement {
     void onCommand(WORD code) override;
 
   private:
-    const std::uint16_t onClick_ = addPoint(PointKind::EventOut, "onClick");
+    static constexpr auto onClick_ = surface::Button::points.eventOut["onClick"];
 };
 
 // A check box. Settings Caption, Checked. State: 1 ticked, 0 not (the model, which follows
@@ -148,7 +151,7 @@ class CheckBox : public WindowElement {
 
   private:
     void takeCheck();
-    const std::uint16_t state_ = addPoint(PointKind::DataOut, "State");
+    static constexpr auto state_ = surface::CheckBox::points.dataOut["State"];
     bool checked_ = false; // the model, with the text
 };
 
@@ -169,7 +172,7 @@ class Panel : public WindowElement {
     void onDpiChanged() override;
 
   private:
-    const std::uint16_t onClick_ = addPoint(PointKind::EventOut, "onClick");
+    static constexpr auto onClick_ = surface::Panel::points.eventOut["onClick"];
     bool docked_ = false;         // Align: kAlignTop
     bool framed_ = false;         // Bevel: kBevelFrame
     HFONT captionFont_ = nullptr; // owned
@@ -187,7 +190,7 @@ class GroupBox : public WindowElement {
     LRESULT wndProc(UINT msg, WPARAM wp, LPARAM lp) override;
 
   private:
-    const std::uint16_t doVisible_ = addPoint(PointKind::EventIn, "doVisible");
+    static constexpr auto doVisible_ = surface::GroupBox::points.eventIn["doVisible"];
 };
 
 // A bitmap resource shown pixel for pixel from the top-left corner, the rest in Color (white by
@@ -204,6 +207,7 @@ class Image : public WindowElement {
     void onDpiChanged() override;
 
   private:
+    std::wstring pictureName_;
     win::Picture picture_; // its bitmap owned
 };
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "gate.h"
 #include "harness.h"
 #include "platform_kinds.h"
 #include "window_kinds.h"
@@ -11,7 +12,8 @@ namespace pendrel::test {
 namespace {
 
 TEST(GuiThread, RunCarriesOtherThreadsWorkToTheGuiThreadAndWaits) {
-    win::GuiThread::start();
+    Gate gate;
+    win::GuiThread::start(gate);
     DWORD gui = GetCurrentThreadId(), ranOn = 0;
     std::atomic<bool> returned = false;
     bool doneBeforeReturn = false;

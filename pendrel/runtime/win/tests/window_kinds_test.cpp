@@ -512,7 +512,7 @@ TEST(MainForm, WindowSettingsAndShowEvents) {
     EXPECT_FALSE(style & WS_SYSMENU);
     EXPECT_TRUE(GetWindowLongPtrW(form, GWL_EXSTYLE) & WS_EX_APPWINDOW);
     EXPECT_EQ(readOut(n.get("Form"), "Handle"), TData::fromInt(win::handleToInt(form)));
-    EXPECT_EQ(MainForm::mainWindow(), form);
+    EXPECT_TRUE(n.get<MainForm>("Form").ownsApplication());
 
     // The first showing closes the program: run() still completes the showing, then ends.
     auto& first = n.get<Probe>("FirstShow");
