@@ -36,8 +36,7 @@ template <class T> bool order(T a, T b, If_else::Comparison type) {
 // Hub
 
 Hub::Hub() {
-    declareSetting("InCount", intValue(1));
-    declareSetting("OutCount", intValue(1));
+    declareSurface<Surface>();
     setNumberedPoints(PointKind::EventIn, "doEvent", 1);
     setNumberedPoints(PointKind::EventOut, "onEvent", 1);
 }
@@ -65,7 +64,7 @@ void DoData::work(std::uint16_t, TData&) {
 // GetData
 
 GetData::GetData() {
-    declareSetting("OutCount", intValue(1));
+    declareSurface<Surface>();
     setNumberedPoints(PointKind::DataOut, "Var", 1);
 }
 
@@ -101,13 +100,13 @@ bool compareData(const TData& op1, const TData& op2, If_else::Comparison type) {
 }
 
 If_else::If_else() {
-    declareSetting("Type", intValue(Equal));
-    declareSetting("DataMode", intValue(OfferToOperands));
+    declareSurface<Surface>();
 }
 
 void If_else::configure(const BuildContext&) {
-    type_ = static_cast<Comparison>(setting("Type").toInt());
-    mode_ = static_cast<DataMode>(setting("DataMode").toInt());
+    const auto s = settingsAs<Surface::Settings>();
+    type_ = s.type;
+    mode_ = s.dataMode;
 }
 
 void If_else::work(std::uint16_t, TData& data) {
@@ -130,12 +129,6 @@ void Case::work(std::uint16_t, TData& data) {
 }
 
 // For
-
-For::For() {
-    declareSetting("Start", intValue(0));
-    declareSetting("End", intValue(10));
-    declareSetting("Step", intValue(1));
-}
 
 void For::configure(const BuildContext& context) {
     gate_ = context.gate;
@@ -176,18 +169,12 @@ void For::answer(std::uint16_t, TData& data) {
 
 // Counter
 
-Counter::Counter() {
-    declareSetting("Min", intValue(0));
-    declareSetting("Max", intValue(10));
-    declareSetting("Step", intValue(1));
-    declareSetting("Direction", intValue(Up));
-}
-
 void Counter::configure(const BuildContext&) {
-    min_ = setting("Min").toInt();
-    max_ = setting("Max").toInt();
-    step_ = setting("Step").toInt();
-    up_ = setting("Direction").toInt() == Up;
+    const auto s = settingsAs<Surface::Settings>();
+    min_ = s.min;
+    max_ = s.max;
+    step_ = s.step;
+    up_ = s.direction == Up;
 }
 
 void Counter::work(std::uint16_t in, TData&) {
@@ -211,13 +198,8 @@ void Counter::answer(std::uint16_t, TData& data) {
 
 // Memory
 
-Memory::Memory() {
-    declareSetting("Default");
-}
-
-void Memory::applySetting(std::string_view name, const TData& value) {
-    Element::applySetting(name, value);
-    if (name == "Default") default_ = held_ = value;
+void Memory::configure(const BuildContext&) {
+    default_ = held_ = settingsAs<Surface::Settings>().defaultValue;
 }
 
 void Memory::work(std::uint16_t in, TData& data) {
@@ -244,11 +226,6 @@ void EditMulti::work(std::uint16_t in, TData& data) {
 
 void EditMulti::answer(std::uint16_t out, TData& data) {
     if (container_) container_->dataLink(out).call(data);
-}
-
-ChildContainer::ChildContainer() {
-    for (const char* name : {"WorkCount", "EventCount", "DataCount", "VarCount"})
-        declareSetting(name, intValue(0));
 }
 
 void ChildContainer::applySetting(std::string_view name, const TData& value) {
@@ -297,15 +274,21 @@ void ChildContainer::answer(std::uint16_t out, TData& data) {
 
 // Registry
 
+namespace {
+template <class T> void add(KindRegistry& kinds) {
+    kinds.add(std::string(T::Surface::kind), [] { return std::make_unique<T>(); });
+}
+} // namespace
+
 void registerCoreKinds(KindRegistry& kinds) {
-    kinds.add("Hub", [] { return std::make_unique<Hub>(); });
-    kinds.add("DoData", [] { return std::make_unique<DoData>(); });
-    kinds.add("GetData", [] { return std::make_unique<GetData>(); });
-    kinds.add("If_else", [] { return std::make_unique<If_else>(); });
-    kinds.add("Case", [] { return std::make_unique<Case>(); });
-    kinds.add("For", [] { return std::make_unique<For>(); });
-    kinds.add("Counter", [] { return std::make_unique<Counter>(); });
-    kinds.add("Memory", [] { return std::make_unique<Memory>(); });
+    add<Hub>(kinds);
+    add<DoData>(kinds);
+    add<GetData>(kinds);
+    add<If_else>(kinds);
+    add<Case>(kinds);
+    add<For>(kinds);
+    add<Counter>(kinds);
+    add<Memory>(kinds);
     kinds.add("EditMulti", [] { return std::make_unique<EditMulti>(); });
     kinds.add("ChildPanel", [] { return std::make_unique<ChildPanel>(); });
     kinds.add("ChildGroupBox", [] { return std::make_unique<ChildGroupBox>(); });

@@ -1,5 +1,5 @@
-// The non-window element kinds and the child containers. Each kind keeps the numbers of its
-// points as addPoint gives them; points whose count follows a setting are numbered in order.
+// The non-window element kinds and the child containers. Each kind declares its surface once, in
+// its Surface (surface.h); points whose count follows a setting are numbered in order.
 #pragma once
 
 #include "element.h"
@@ -14,6 +14,17 @@ namespace pendrel {
 // Settings InCount (inputs doEvent1 …) and OutCount (outputs onEvent1 …), 1 each by default.
 class Hub : public Element {
   public:
+    struct Surface {
+        static constexpr std::string_view kind = "Hub";
+        static constexpr Points points{}; // numbered, as the counts say
+        struct Settings {
+            std::int32_t inCount = 1, outCount = 1;
+            template <class F> static void fields(F&& f) {
+                f("InCount", &Settings::inCount);
+                f("OutCount", &Settings::outCount);
+            }
+        };
+    };
     Hub();
     void applySetting(std::string_view name, const TData& value) override;
     void work(std::uint16_t in, TData& data) override;
@@ -23,24 +34,37 @@ class Hub : public Element {
 // value is ignored.
 class DoData : public Element {
   public:
+    struct Surface {
+        static constexpr std::string_view kind = "DoData";
+        static constexpr Points points{
+            .eventIn = {"doData"}, .eventOut = {"onEventData"}, .dataIn = {"Data"}};
+    };
+    DoData() { declareSurface<Surface>(); }
     void work(std::uint16_t in, TData& data) override;
 
   private:
-    const std::uint16_t doData_ = addPoint(PointKind::EventIn, "doData");
-    const std::uint16_t onEventData_ = addPoint(PointKind::EventOut, "onEventData");
-    const std::uint16_t data_ = addPoint(PointKind::DataIn, "Data");
+    static constexpr auto onEventData_ = Surface::points.eventOut["onEventData"];
+    static constexpr auto data_ = Surface::points.dataIn["Data"];
 };
 
 // Each of its data outputs Var1 … VarN (setting OutCount, 1 by default) pulls through its one
 // Data link into the reader's value; unlinked, a non-null Data setting answers.
 class GetData : public Element {
   public:
+    struct Surface {
+        static constexpr std::string_view kind = "GetData";
+        static constexpr Points points{.dataIn = {"Data"}}; // and Var1 …, as OutCount says
+        struct Settings {
+            std::int32_t outCount = 1;
+            template <class F> static void fields(F&& f) { f("OutCount", &Settings::outCount); }
+        };
+    };
     GetData();
     void applySetting(std::string_view name, const TData& value) override;
     void answer(std::uint16_t out, TData& data) override;
 
   private:
-    const std::uint16_t data_ = addPoint(PointKind::DataIn, "Data");
+    static constexpr auto data_ = Surface::points.dataIn["Data"];
 };
 
 // doCompare reads Op1 then Op2 (whole values; DataMode says whether the incoming value is offered
@@ -64,16 +88,28 @@ class If_else : public Element {
         PassOn = 1,          // not offered; the result fires the incoming value
         OfferAndPassOn = 2,  // both
     };
+    struct Surface {
+        static constexpr std::string_view kind = "If_else";
+        static constexpr Points points{
+            .eventIn = {"doCompare"}, .eventOut = {"onTrue", "onFalse"}, .dataIn = {"Op1", "Op2"}};
+        struct Settings {
+            Comparison type = Equal;
+            DataMode dataMode = OfferToOperands;
+            template <class F> static void fields(F&& f) {
+                f("Type", &Settings::type);
+                f("DataMode", &Settings::dataMode);
+            }
+        };
+    };
     If_else();
     void configure(const BuildContext& context) override;
     void work(std::uint16_t in, TData& data) override;
 
   private:
-    const std::uint16_t doCompare_ = addPoint(PointKind::EventIn, "doCompare");
-    const std::uint16_t onTrue_ = addPoint(PointKind::EventOut, "onTrue");
-    const std::uint16_t onFalse_ = addPoint(PointKind::EventOut, "onFalse");
-    const std::uint16_t op1_ = addPoint(PointKind::DataIn, "Op1");
-    const std::uint16_t op2_ = addPoint(PointKind::DataIn, "Op2");
+    static constexpr auto onTrue_ = Surface::points.eventOut["onTrue"];
+    static constexpr auto onFalse_ = Surface::points.eventOut["onFalse"];
+    static constexpr auto op1_ = Surface::points.dataIn["Op1"];
+    static constexpr auto op2_ = Surface::points.dataIn["Op2"];
     Comparison type_ = Equal;
     DataMode mode_ = OfferToOperands;
 };
@@ -86,13 +122,18 @@ bool compareData(const TData& op1, const TData& op2, If_else::Comparison type);
 // onElse with the incoming value.
 class Case : public Element {
   public:
+    struct Surface {
+        static constexpr std::string_view kind = "Case";
+        static constexpr Points points{
+            .eventIn = {"doCase"}, .eventOut = {"onMatch", "onElse"}, .dataIn = {"Value"}};
+    };
+    Case() { declareSurface<Surface>(); }
     void work(std::uint16_t in, TData& data) override;
 
   private:
-    const std::uint16_t doCase_ = addPoint(PointKind::EventIn, "doCase");
-    const std::uint16_t onMatch_ = addPoint(PointKind::EventOut, "onMatch");
-    const std::uint16_t onElse_ = addPoint(PointKind::EventOut, "onElse");
-    const std::uint16_t value_ = addPoint(PointKind::DataIn, "Value");
+    static constexpr auto onMatch_ = Surface::points.eventOut["onMatch"];
+    static constexpr auto onElse_ = Surface::points.eventOut["onElse"];
+    static constexpr auto value_ = Surface::points.dataIn["Value"];
 };
 
 // doFor fires onEvent with each index from Start to End, both included, by Step (nothing when
@@ -102,20 +143,33 @@ class Case : public Element {
 // waits for it (Gate::yield), so its doStop ends the loop at that test.
 class For : public Element {
   public:
-    For();
+    struct Surface {
+        static constexpr std::string_view kind = "For";
+        static constexpr Points points{.eventIn = {"doFor", "doStop"},
+                                       .eventOut = {"onEvent"},
+                                       .dataIn = {"Start", "End", "Step"},
+                                       .dataOut = {"Index"}};
+        struct Settings { // the data inputs' own values
+            std::int32_t start = 0, end = 10, step = 1;
+            template <class F> static void fields(F&& f) {
+                f("Start", &Settings::start);
+                f("End", &Settings::end);
+                f("Step", &Settings::step);
+            }
+        };
+    };
+    For() { declareSurface<Surface>(); }
     void configure(const BuildContext& context) override;
     void work(std::uint16_t in, TData& data) override;
     void answer(std::uint16_t out, TData& data) override;
 
   private:
     void run(TData& data);
-    const std::uint16_t doFor_ = addPoint(PointKind::EventIn, "doFor");
-    const std::uint16_t doStop_ = addPoint(PointKind::EventIn, "doStop");
-    const std::uint16_t onEvent_ = addPoint(PointKind::EventOut, "onEvent");
-    const std::uint16_t start_ = addPoint(PointKind::DataIn, "Start");
-    const std::uint16_t end_ = addPoint(PointKind::DataIn, "End");
-    const std::uint16_t step_ = addPoint(PointKind::DataIn, "Step");
-    const std::uint16_t indexOut_ = addPoint(PointKind::DataOut, "Index");
+    static constexpr auto doFor_ = Surface::points.eventIn["doFor"];
+    static constexpr auto onEvent_ = Surface::points.eventOut["onEvent"];
+    static constexpr auto start_ = Surface::points.dataIn["Start"];
+    static constexpr auto end_ = Surface::points.dataIn["End"];
+    static constexpr auto step_ = Surface::points.dataIn["Step"];
     std::atomic<std::int32_t> index_{0};
     std::atomic<bool> stop_{false};
     Gate* gate_ = nullptr;
@@ -129,17 +183,30 @@ class Counter : public Element {
   public:
     // The codes of Direction.
     enum Direction : std::int32_t { Up = 0, Down = 1 };
-    Counter();
+    struct Surface {
+        static constexpr std::string_view kind = "Counter";
+        static constexpr Points points{
+            .eventIn = {"doNext", "doReset"}, .eventOut = {"onNext"}, .dataOut = {"Count"}};
+        struct Settings {
+            std::int32_t min = 0, max = 10, step = 1;
+            Direction direction = Up;
+            template <class F> static void fields(F&& f) {
+                f("Min", &Settings::min);
+                f("Max", &Settings::max);
+                f("Step", &Settings::step);
+                f("Direction", &Settings::direction);
+            }
+        };
+    };
+    Counter() { declareSurface<Surface>(); }
     void configure(const BuildContext& context) override;
     void work(std::uint16_t in, TData& data) override;
     void answer(std::uint16_t out, TData& data) override;
 
   private:
     std::int32_t start() const { return up_ ? min_ : max_; }
-    const std::uint16_t doNext_ = addPoint(PointKind::EventIn, "doNext");
-    const std::uint16_t doReset_ = addPoint(PointKind::EventIn, "doReset");
-    const std::uint16_t onNext_ = addPoint(PointKind::EventOut, "onNext");
-    const std::uint16_t count_ = addPoint(PointKind::DataOut, "Count");
+    static constexpr auto doReset_ = Surface::points.eventIn["doReset"];
+    static constexpr auto onNext_ = Surface::points.eventOut["onNext"];
     std::int32_t min_ = 0, max_ = 10, step_ = 1;
     bool up_ = true;
     std::int32_t value_ = 0;
@@ -150,16 +217,23 @@ class Counter : public Element {
 // it; doClear puts Default back and fires onData with it; Value reads the held value.
 class Memory : public Element {
   public:
-    Memory();
-    void applySetting(std::string_view name, const TData& value) override;
+    struct Surface {
+        static constexpr std::string_view kind = "Memory";
+        static constexpr Points points{
+            .eventIn = {"doValue", "doClear"}, .eventOut = {"onData"}, .dataOut = {"Value"}};
+        struct Settings {
+            TData defaultValue;
+            template <class F> static void fields(F&& f) { f("Default", &Settings::defaultValue); }
+        };
+    };
+    Memory() { declareSurface<Surface>(); }
+    void configure(const BuildContext& context) override;
     void work(std::uint16_t in, TData& data) override;
     void answer(std::uint16_t out, TData& data) override;
 
   private:
-    const std::uint16_t doValue_ = addPoint(PointKind::EventIn, "doValue");
-    const std::uint16_t doClear_ = addPoint(PointKind::EventIn, "doClear");
-    const std::uint16_t onData_ = addPoint(PointKind::EventOut, "onData");
-    const std::uint16_t value_ = addPoint(PointKind::DataOut, "Value");
+    static constexpr auto doValue_ = Surface::points.eventIn["doValue"];
+    static constexpr auto onData_ = Surface::points.eventOut["onData"];
     TData default_;
     TData held_;
 };
@@ -189,7 +263,19 @@ class EditMulti : public Element {
 // its host row, if any, is the container's window part (a panel or group box, a window kind).
 class ChildContainer : public Element {
   public:
-    ChildContainer();
+    struct Surface { // the kinds ChildPanel and ChildGroupBox
+        static constexpr Points points{}; // numbered, as the counts say
+        struct Settings {
+            std::int32_t workCount = 0, eventCount = 0, dataCount = 0, varCount = 0;
+            template <class F> static void fields(F&& f) {
+                f("WorkCount", &Settings::workCount);
+                f("EventCount", &Settings::eventCount);
+                f("DataCount", &Settings::dataCount);
+                f("VarCount", &Settings::varCount);
+            }
+        };
+    };
+    ChildContainer() { declareSurface<Surface>(); }
     void applySetting(std::string_view name, const TData& value) override;
     void setContent(const Schema& content) override;
     void configure(const BuildContext& context) override;
@@ -198,7 +284,6 @@ class ChildContainer : public Element {
 
     const Network* content() const { return content_.get(); }
     Element* host() const { return content_ ? content_->host() : nullptr; }
-    EditMulti* inner() const { return inner_; }
     using Element::fire;
 
   private:

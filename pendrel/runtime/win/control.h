@@ -84,7 +84,7 @@ class Control {
 
     // Reflected notifications.
     virtual void onCommand(WORD /*code*/) {}
-    virtual HBRUSH onCtlColor(HDC dc);
+    HBRUSH onCtlColor(HDC dc); // the colours of the settings
     virtual void onDrawItem(const DRAWITEMSTRUCT& /*item*/) {}
     // Called at creation and after the text changed (automatic sizes).
     virtual void onContentChanged() {}

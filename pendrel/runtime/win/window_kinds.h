@@ -88,15 +88,15 @@ class ComboBox : public TextElement {
   public:
     ComboBox();
     void configure(const BuildContext& context) override;
-    // Replaces the entries by those of the named raw-data resource (a missing one: none) and
-    // selects the first.
-    void fillFromResource(const std::wstring& name);
 
   protected:
     LRESULT wndProc(UINT msg, WPARAM wp, LPARAM lp) override;
     void onCommand(WORD code) override;
 
   private:
+    // Replaces the entries by those of the named raw-data resource (a missing one: none) and
+    // selects the first.
+    void fillFromResource(const std::wstring& name);
     void takeSelection();
 };
 
