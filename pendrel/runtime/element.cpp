@@ -50,6 +50,43 @@ std::uint16_t Element::addPoint(PointKind kind, std::string name) {
     return static_cast<std::uint16_t>(names.size() - 1);
 }
 
+void Element::addPoints(const Points& points) {
+    const auto add = [this](PointKind kind, const PointNames& names) {
+        for (std::string_view name : names)
+            addPoint(kind, std::string(name));
+    };
+    add(PointKind::EventIn, points.eventIn);
+    add(PointKind::EventOut, points.eventOut);
+    add(PointKind::DataIn, points.dataIn);
+    add(PointKind::DataOut, points.dataOut);
+}
+
+void SettingDeclarer::operator()(std::string_view name, std::int32_t& field) {
+    element.declareSetting(std::string(name), TData::fromInt(field));
+}
+void SettingDeclarer::operator()(std::string_view name, bool& field) {
+    element.declareSetting(std::string(name), TData::fromInt(field ? 1 : 0));
+}
+void SettingDeclarer::operator()(std::string_view name, std::string& field) {
+    element.declareSetting(std::string(name), TData::fromText(field));
+}
+void SettingDeclarer::operator()(std::string_view name, TData& field) {
+    element.declareSetting(std::string(name), field);
+}
+
+void SettingReader::operator()(std::string_view name, std::int32_t& field) {
+    field = element.setting(name).toInt();
+}
+void SettingReader::operator()(std::string_view name, bool& field) {
+    field = element.setting(name).toInt() != 0;
+}
+void SettingReader::operator()(std::string_view name, std::string& field) {
+    field = element.setting(name).toText();
+}
+void SettingReader::operator()(std::string_view name, TData& field) {
+    field = element.setting(name);
+}
+
 void Element::setNumberedPoints(PointKind kind, std::string_view prefix, std::size_t n) {
     points_[index(kind)].clear();
     if (kind == PointKind::EventOut) eventLinks_.clear();

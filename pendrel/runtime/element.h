@@ -107,6 +107,11 @@ class Element {
     template <class S> S settingsAs() const;
 
     std::uint16_t addPoint(PointKind kind, std::string name);
+    void addPoints(const Points& points);
+    // The settings of a Settings struct with the struct's values as defaults; the struct filled
+    // with the settings' values.
+    template <class S> void declareSettings(S& defaults);
+    template <class S> void readSettings(S& typed) const;
     // Replaces every point of `kind` by prefix1 … prefixN (data inputs get their settings).
     void setNumberedPoints(PointKind kind, std::string_view prefix, std::size_t n);
     void declareSetting(std::string name, TData initial = {});
@@ -133,6 +138,7 @@ class Element {
     const TData& preset(std::uint16_t in) const { return *presets_[in]; }
 
   private:
+    friend struct SettingDeclarer;
     static constexpr std::size_t index(PointKind k) { return static_cast<std::size_t>(k); }
     static void workEntry(Element& target, std::uint16_t point, TData& data);
     static void answerEntry(Element& target, std::uint16_t point, TData& data);
@@ -149,29 +155,46 @@ class Element {
 };
 
 template <class D> void Element::declareSurface() {
-    const auto add = [this](PointKind kind, const PointNames& names) {
-        for (std::string_view name : names)
-            addPoint(kind, std::string(name));
-    };
-    add(PointKind::EventIn, D::points.eventIn);
-    add(PointKind::EventOut, D::points.eventOut);
-    add(PointKind::DataIn, D::points.dataIn);
-    add(PointKind::DataOut, D::points.dataOut);
+    addPoints(D::points);
     if constexpr (requires { typename D::Settings; }) {
-        using S = typename D::Settings;
-        const S defaults{};
-        S::fields([&](std::string_view name, auto member) {
-            declareSetting(std::string(name), toData(defaults.*member));
-        });
+        typename D::Settings defaults{};
+        declareSettings(defaults);
     }
+}
+
+// The two visitors of a Settings struct's fields (element.cpp).
+struct SettingDeclarer final : FieldVisitor {
+    explicit SettingDeclarer(Element& e) : element(e) {}
+    void operator()(std::string_view name, std::int32_t& field) override;
+    void operator()(std::string_view name, bool& field) override;
+    void operator()(std::string_view name, std::string& field) override;
+    void operator()(std::string_view name, TData& field) override;
+    using FieldVisitor::operator();
+    Element& element;
+};
+struct SettingReader final : FieldVisitor {
+    explicit SettingReader(const Element& e) : element(e) {}
+    void operator()(std::string_view name, std::int32_t& field) override;
+    void operator()(std::string_view name, bool& field) override;
+    void operator()(std::string_view name, std::string& field) override;
+    void operator()(std::string_view name, TData& field) override;
+    using FieldVisitor::operator();
+    const Element& element;
+};
+
+template <class S> void Element::declareSettings(S& defaults) {
+    SettingDeclarer declarer(*this);
+    defaults.fields(declarer);
+}
+
+template <class S> void Element::readSettings(S& typed) const {
+    SettingReader reader(*this);
+    typed.fields(reader);
 }
 
 template <class S> S Element::settingsAs() const {
     S typed{};
-    S::fields([&](std::string_view name, auto member) {
-        using T = std::remove_cvref_t<decltype(typed.*member)>;
-        typed.*member = fromData<T>(setting(name));
-    });
+    readSettings(typed);
     return typed;
 }
 

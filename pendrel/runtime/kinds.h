@@ -19,9 +19,9 @@ class Hub : public Element {
         static constexpr Points points{}; // numbered, as the counts say
         struct Settings {
             std::int32_t inCount = 1, outCount = 1;
-            template <class F> static void fields(F&& f) {
-                f("InCount", &Settings::inCount);
-                f("OutCount", &Settings::outCount);
+            void fields(FieldVisitor& f) {
+                f("InCount", inCount);
+                f("OutCount", outCount);
             }
         };
     };
@@ -56,7 +56,7 @@ class GetData : public Element {
         static constexpr Points points{.dataIn = {"Data"}}; // and Var1 …, as OutCount says
         struct Settings {
             std::int32_t outCount = 1;
-            template <class F> static void fields(F&& f) { f("OutCount", &Settings::outCount); }
+            void fields(FieldVisitor& f) { f("OutCount", outCount); }
         };
     };
     GetData();
@@ -95,9 +95,9 @@ class If_else : public Element {
         struct Settings {
             Comparison type = Equal;
             DataMode dataMode = OfferToOperands;
-            template <class F> static void fields(F&& f) {
-                f("Type", &Settings::type);
-                f("DataMode", &Settings::dataMode);
+            void fields(FieldVisitor& f) {
+                f("Type", type);
+                f("DataMode", dataMode);
             }
         };
     };
@@ -151,10 +151,10 @@ class For : public Element {
                                        .dataOut = {"Index"}};
         struct Settings { // the data inputs' own values
             std::int32_t start = 0, end = 10, step = 1;
-            template <class F> static void fields(F&& f) {
-                f("Start", &Settings::start);
-                f("End", &Settings::end);
-                f("Step", &Settings::step);
+            void fields(FieldVisitor& f) {
+                f("Start", start);
+                f("End", end);
+                f("Step", step);
             }
         };
     };
@@ -190,11 +190,11 @@ class Counter : public Element {
         struct Settings {
             std::int32_t min = 0, max = 10, step = 1;
             Direction direction = Up;
-            template <class F> static void fields(F&& f) {
-                f("Min", &Settings::min);
-                f("Max", &Settings::max);
-                f("Step", &Settings::step);
-                f("Direction", &Settings::direction);
+            void fields(FieldVisitor& f) {
+                f("Min", min);
+                f("Max", max);
+                f("Step", step);
+                f("Direction", direction);
             }
         };
     };
@@ -223,7 +223,7 @@ class Memory : public Element {
             .eventIn = {"doValue", "doClear"}, .eventOut = {"onData"}, .dataOut = {"Value"}};
         struct Settings {
             TData defaultValue;
-            template <class F> static void fields(F&& f) { f("Default", &Settings::defaultValue); }
+            void fields(FieldVisitor& f) { f("Default", defaultValue); }
         };
     };
     Memory() { declareSurface<Surface>(); }
@@ -267,11 +267,11 @@ class ChildContainer : public Element {
         static constexpr Points points{}; // numbered, as the counts say
         struct Settings {
             std::int32_t workCount = 0, eventCount = 0, dataCount = 0, varCount = 0;
-            template <class F> static void fields(F&& f) {
-                f("WorkCount", &Settings::workCount);
-                f("EventCount", &Settings::eventCount);
-                f("DataCount", &Settings::dataCount);
-                f("VarCount", &Settings::varCount);
+            void fields(FieldVisitor& f) {
+                f("WorkCount", workCount);
+                f("EventCount", eventCount);
+                f("DataCount", dataCount);
+                f("VarCount", varCount);
             }
         };
     };

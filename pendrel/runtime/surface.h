@@ -7,9 +7,9 @@
 //   static constexpr Points points;          // in the order of the points' numbers
 //   struct Settings;                         // optional: the typed settings, see below
 // A Settings struct holds one field per setting, its default as the field's initial value, and
-// names them for the tables in `template <class F> static void fields(F&& f)`, which calls
-// f("Name", &Settings::field) for each (a base's fields first). Field types: std::int32_t, an
-// enumeration of std::int32_t, bool (stored as 1 or 0), std::string, TData.
+// names them for the tables in `void fields(FieldVisitor& f)`, which calls f("Name", field) for
+// each (a base's fields first). Field types: std::int32_t, an enumeration of std::int32_t, bool
+// (stored as 1 or 0), std::string, TData.
 #pragma once
 
 #include "tdata.h"
@@ -54,27 +54,24 @@ struct Points {
     PointNames eventIn = {}, eventOut = {}, dataIn = {}, dataOut = {};
 };
 
-// A setting's value as the tables hold it, and back.
-template <class T> TData toData(const T& value) {
-    if constexpr (std::is_same_v<T, TData>)
-        return value;
-    else if constexpr (std::is_same_v<T, std::string>)
-        return TData::fromText(value);
-    else if constexpr (std::is_same_v<T, bool>)
-        return TData::fromInt(value ? 1 : 0);
-    else
-        return TData::fromInt(static_cast<std::int32_t>(value));
-}
+// Goes through the fields of a Settings struct, by name.
+class FieldVisitor {
+  public:
+    virtual void operator()(std::string_view name, std::int32_t& field) = 0;
+    virtual void operator()(std::string_view name, bool& field) = 0;
+    virtual void operator()(std::string_view name, std::string& field) = 0;
+    virtual void operator()(std::string_view name, TData& field) = 0;
+    // A code of an enumeration, as an integer.
+    template <class E>
+        requires std::is_enum_v<E>
+    void operator()(std::string_view name, E& field) {
+        auto code = static_cast<std::int32_t>(field);
+        (*this)(name, code);
+        field = static_cast<E>(code);
+    }
 
-template <class T> T fromData(const TData& value) {
-    if constexpr (std::is_same_v<T, TData>)
-        return value;
-    else if constexpr (std::is_same_v<T, std::string>)
-        return value.toText();
-    else if constexpr (std::is_same_v<T, bool>)
-        return value.toInt() != 0;
-    else
-        return static_cast<T>(value.toInt());
-}
+  protected:
+    ~FieldVisitor() = default;
+};
 
 } // namespace pendrel

@@ -22,27 +22,27 @@ struct WindowSettings {
     std::int32_t fontSize = 8; // cell height fontSize + 6
     std::int32_t fontStyle = 0; // look::FontStyle bits
     std::int32_t fontColor = 0;
-    template <class F> static void fields(F&& f) {
-        f("Left", &WindowSettings::left);
-        f("Top", &WindowSettings::top);
-        f("Width", &WindowSettings::width);
-        f("Height", &WindowSettings::height);
-        f("TabOrder", &WindowSettings::tabOrder);
-        f("Color", &WindowSettings::color);
-        f("Hint", &WindowSettings::hint);
-        f("FontName", &WindowSettings::fontName);
-        f("FontSize", &WindowSettings::fontSize);
-        f("FontStyle", &WindowSettings::fontStyle);
-        f("FontColor", &WindowSettings::fontColor);
+    void fields(FieldVisitor& f) {
+        f("Left", left);
+        f("Top", top);
+        f("Width", width);
+        f("Height", height);
+        f("TabOrder", tabOrder);
+        f("Color", color);
+        f("Hint", hint);
+        f("FontName", fontName);
+        f("FontSize", fontSize);
+        f("FontStyle", fontStyle);
+        f("FontColor", fontColor);
     }
 };
 
 // A window kind whose only setting of its own is Caption.
 struct CaptionSettings : WindowSettings {
     std::string caption;
-    template <class F> static void fields(F&& f) {
+    void fields(FieldVisitor& f) {
         WindowSettings::fields(f);
-        f("Caption", &CaptionSettings::caption);
+        f("Caption", caption);
     }
 };
 
@@ -54,10 +54,10 @@ struct MainForm {
     struct Settings : CaptionSettings {
         std::string icon; // an icon resource name
         look::BorderStyle borderStyle = look::kNoCaption;
-        template <class F> static void fields(F&& f) {
+        void fields(FieldVisitor& f) {
             CaptionSettings::fields(f);
-            f("Icon", &Settings::icon);
-            f("BorderStyle", &Settings::borderStyle);
+            f("Icon", icon);
+            f("BorderStyle", borderStyle);
         }
     };
 };
@@ -67,9 +67,9 @@ struct Label {
     static constexpr Points points{.eventIn = {"doText"}, .dataOut = {"Handle", "Text"}};
     struct Settings : CaptionSettings {
         bool autoSize = true;
-        template <class F> static void fields(F&& f) {
+        void fields(FieldVisitor& f) {
             CaptionSettings::fields(f);
-            f("AutoSize", &Settings::autoSize);
+            f("AutoSize", autoSize);
         }
     };
 };
@@ -80,9 +80,9 @@ struct Edit {
     struct Settings : WindowSettings {
         Settings() { color = look::kWindowColour; }
         std::string text;
-        template <class F> static void fields(F&& f) {
+        void fields(FieldVisitor& f) {
             WindowSettings::fields(f);
-            f("Text", &Settings::text);
+            f("Text", text);
         }
     };
 };
@@ -93,9 +93,9 @@ struct ComboBox {
     struct Settings : WindowSettings {
         Settings() { color = look::kWindowColour; }
         std::string strings; // the raw-data resource of the entries
-        template <class F> static void fields(F&& f) {
+        void fields(FieldVisitor& f) {
             WindowSettings::fields(f);
-            f("Strings", &Settings::strings);
+            f("Strings", strings);
         }
     };
 };
@@ -106,9 +106,9 @@ struct BitBtn {
         .eventIn = {"doCaption"}, .eventOut = {"onClick"}, .dataOut = {"Handle"}};
     struct Settings : CaptionSettings {
         std::int32_t frameColor = look::rgb(128, 128, 128);
-        template <class F> static void fields(F&& f) {
+        void fields(FieldVisitor& f) {
             CaptionSettings::fields(f);
-            f("FrameColor", &Settings::frameColor);
+            f("FrameColor", frameColor);
         }
     };
 };
@@ -124,9 +124,9 @@ struct CheckBox {
     static constexpr Points points{.dataOut = {"Handle", "State"}};
     struct Settings : CaptionSettings {
         bool checked = false;
-        template <class F> static void fields(F&& f) {
+        void fields(FieldVisitor& f) {
             CaptionSettings::fields(f);
-            f("Checked", &Settings::checked);
+            f("Checked", checked);
         }
     };
 };
@@ -137,10 +137,10 @@ struct Panel {
     struct Settings : CaptionSettings {
         look::Bevel bevel = look::kBevelBands;
         look::Align align = look::kAlignNone;
-        template <class F> static void fields(F&& f) {
+        void fields(FieldVisitor& f) {
             CaptionSettings::fields(f);
-            f("Bevel", &Settings::bevel);
-            f("Align", &Settings::align);
+            f("Bevel", bevel);
+            f("Align", align);
         }
     };
 };
@@ -157,9 +157,9 @@ struct Image {
     struct Settings : WindowSettings {
         Settings() { color = look::rgb(255, 255, 255); }
         std::string picture; // a bitmap resource name
-        template <class F> static void fields(F&& f) {
+        void fields(FieldVisitor& f) {
             WindowSettings::fields(f);
-            f("Picture", &Settings::picture);
+            f("Picture", picture);
         }
     };
 };
@@ -171,10 +171,10 @@ struct Timer {
         std::int32_t interval = 1000; // ms
         bool enable = false;
         std::int32_t autoStop = 0;
-        template <class F> static void fields(F&& f) {
-            f("Interval", &Settings::interval);
-            f("Enable", &Settings::enable);
-            f("AutoStop", &Settings::autoStop);
+        void fields(FieldVisitor& f) {
+            f("Interval", interval);
+            f("Enable", enable);
+            f("AutoStop", autoStop);
         }
     };
 };
@@ -187,10 +187,10 @@ struct Thread {
         std::int32_t delay = 0; // ms
         bool runOnce = false;
         bool restart = false;
-        template <class F> static void fields(F&& f) {
-            f("Delay", &Settings::delay);
-            f("RunOnce", &Settings::runOnce);
-            f("Restart", &Settings::restart);
+        void fields(FieldVisitor& f) {
+            f("Delay", delay);
+            f("RunOnce", runOnce);
+            f("Restart", restart);
         }
     };
 };
@@ -209,9 +209,9 @@ struct Message {
     struct Settings {
         look::MessageButtons buttons = look::kMessageOk;
         look::MessageIcon icon = look::kMessageNoIcon;
-        template <class F> static void fields(F&& f) {
-            f("Buttons", &Settings::buttons);
-            f("Icon", &Settings::icon);
+        void fields(FieldVisitor& f) {
+            f("Buttons", buttons);
+            f("Icon", icon);
         }
     };
 };
@@ -221,7 +221,7 @@ struct Keyboard {
     static constexpr Points points{.eventIn = {"doKey"}, .eventOut = {"onKey"}};
     struct Settings {
         std::int32_t key = 0; // a virtual key code
-        template <class F> static void fields(F&& f) { f("Key", &Settings::key); }
+        void fields(FieldVisitor& f) { f("Key", key); }
     };
 };
 

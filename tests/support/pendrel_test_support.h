@@ -15,12 +15,6 @@
 #include <thread>
 #include <vector>
 
-#ifdef _WIN32
-// The window layer's tests compare the thread of an event with GetCurrentThreadId(). Declared here
-// so that the portable tests, which share this header, include no <windows.h>.
-extern "C" __declspec(dllimport) unsigned long __stdcall GetCurrentThreadId();
-#endif
-
 namespace pendrel {
 
 // Readable values in test failures.
@@ -34,17 +28,10 @@ inline void PrintTo(const TData& d, std::ostream* os) {
 
 namespace pendrel::test {
 
-#ifdef _WIN32
-using ThreadId = unsigned long;
-inline ThreadId currentThread() {
-    return GetCurrentThreadId();
-}
-#else
 using ThreadId = std::thread::id;
 inline ThreadId currentThread() {
     return std::this_thread::get_id();
 }
-#endif
 
 // Points: event input doEvent, event output onOut, data output Out, data input In. Every event
 // on doEvent is recorded with the thread it came on (readable from any thread), then `action`
@@ -56,13 +43,20 @@ class Probe : public Element {
         ThreadId thread;
     };
 
-    const std::uint16_t doEvent = addPoint(PointKind::EventIn, "doEvent");
-    const std::uint16_t onOut = addPoint(PointKind::EventOut, "onOut");
-    const std::uint16_t Out = addPoint(PointKind::DataOut, "Out");
-    const std::uint16_t In = addPoint(PointKind::DataIn, "In");
+    struct Surface {
+        static constexpr std::string_view kind = "Probe";
+        static constexpr Points points{
+            .eventIn = {"doEvent"}, .eventOut = {"onOut"}, .dataIn = {"In"}, .dataOut = {"Out"}};
+    };
+    static constexpr std::uint16_t doEvent = Surface::points.eventIn["doEvent"];
+    static constexpr std::uint16_t onOut = Surface::points.eventOut["onOut"];
+    static constexpr std::uint16_t Out = Surface::points.dataOut["Out"];
+    static constexpr std::uint16_t In = Surface::points.dataIn["In"];
 
     // With a log, events and configure() are written to it as "role:value", "configure role".
-    explicit Probe(std::vector<std::string>* log = nullptr) : log_(log) {}
+    explicit Probe(std::vector<std::string>* log = nullptr) : log_(log) {
+        declareSurface<Surface>();
+    }
 
     void work(std::uint16_t, TData& data) override {
         {

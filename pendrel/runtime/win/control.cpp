@@ -29,6 +29,7 @@ struct Subclass {
     Control* control = nullptr;
     WNDPROC original = DefWindowProcW;
 };
+// Process-wide because Windows makes it so: a window procedure gets nothing but the window.
 struct Subclasses {
     std::mutex lock;
     std::unordered_map<HWND, Subclass> windows;

@@ -11,8 +11,8 @@ namespace pendrel::win {
 namespace {
 
 // The models written from another thread that their windows do not show yet, and whether the
-// GUI thread has been asked to show them. Never destroyed: a worker may still write while the
-// process ends.
+// GUI thread has been asked to show them: process-wide, as the one GUI thread that shows them
+// (guithread.cpp) is. Never destroyed: a worker may still write while the process ends.
 struct Pending {
     std::vector<ControlModel*> models;
     bool requested = false;

@@ -8,6 +8,9 @@ namespace pendrel::win {
 
 namespace {
 
+// The process's one GUI thread and its message-only window. Process-wide because Windows makes
+// them so: a timer's callback gets nothing but its window and ID, and another thread reaches a
+// thread only through a window of that thread's message queue.
 DWORD guiThreadId = 0;
 HWND sink = nullptr;
 

@@ -1,6 +1,5 @@
-// The window element kinds. Each is a real child window of a standard class; every setting
-// listed here comes on top of WindowElement's. Each kind keeps the numbers of its points as
-// addPoint gives them.
+// The window element kinds. Each is a real child window of a standard class, made from its
+// declaration in window_surfaces.h; every setting listed here comes on top of WindowElement's.
 #pragma once
 
 #include <string>

@@ -134,7 +134,7 @@ TEST(Gate, GuiEventsRunBetweenTheWorkersStepsAndAClickStopsTheLoop) {
     EXPECT_FALSE(overlap) << "a GUI event ran in the middle of a step";
     EXPECT_EQ(begin.count(), stepsAtClick) << "a step ran after the stop";
     EXPECT_GE(ticksDuringLoop, 3u);
-    EXPECT_NE(begin.calls()[0].thread, GetCurrentThreadId());
+    EXPECT_NE(begin.calls()[0].thread, std::this_thread::get_id());
 }
 
 // Closes the first message box titled `caption` after `openMs`; `open` tells whether it is.

@@ -50,7 +50,7 @@ TEST(Timer, AutoStopEndsAfterItsTicks) {
     EXPECT_EQ(stops.count(), 1u);
     EXPECT_FALSE(n.get<Timer>("Timer").enabled());
     for (const auto& t : ticks.calls())
-        EXPECT_EQ(t.thread, GetCurrentThreadId());
+        EXPECT_EQ(t.thread, std::this_thread::get_id());
 }
 
 TEST(Timer, DoTimerStartsOnAnythingButIntegerZero) {
@@ -75,7 +75,7 @@ TEST(Timer, DoTimerStartsOnAnythingButIntegerZero) {
     std::thread worker([&] { fireIn(timer, "doTimer", TData::fromReal(0)); });
     EXPECT_TRUE(pumpUntil([&] { return ticks.count() > stoppedAt; }));
     worker.join();
-    EXPECT_EQ(ticks.calls().back().thread, GetCurrentThreadId());
+    EXPECT_EQ(ticks.calls().back().thread, std::this_thread::get_id());
 }
 
 TEST(Thread, ExecuteOnWorkerWritesLabelAndIgnoresSecondStart) {
@@ -110,9 +110,9 @@ TEST(Thread, ExecuteOnWorkerWritesLabelAndIgnoresSecondStart) {
     EXPECT_EQ(execute.count(), 1u);
     EXPECT_EQ(seenByWorker, L"R2 candidate");
     EXPECT_TRUE(pumpUntil([&] { return windowText(n.hwnd("Label")) == L"R2 candidate"; }));
-    EXPECT_NE(execute.calls()[0].thread, GetCurrentThreadId());
+    EXPECT_NE(execute.calls()[0].thread, std::this_thread::get_id());
     ASSERT_EQ(n.get<Probe>("Sync").count(), 1u);
-    EXPECT_EQ(n.get<Probe>("Sync").calls()[0].thread, GetCurrentThreadId());
+    EXPECT_EQ(n.get<Probe>("Sync").calls()[0].thread, std::this_thread::get_id());
 
     fireIn(thread, "doStart"); // the finished worker is released, a new one runs
     EXPECT_TRUE(pumpUntil([&] { return execute.count() == 2 && !thread.running(); }));
