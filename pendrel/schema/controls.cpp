@@ -13,15 +13,11 @@ namespace {
 constexpr std::string_view kSans = "MS Sans Serif";
 constexpr std::int32_t kGrey = rgb(128, 128, 128);
 
-Settings autoSize(bool on) {
-    return number("AutoSize", on ? 1 : 0);
-}
-
 // A label on the button face: its caption at start, MS Sans Serif unless `look` says otherwise.
 ElementRow label(std::string role, Settings place, Settings look, std::string_view text,
-                 bool automatic) {
+                 LabelSize size) {
     return {std::move(role), "Label",
-            place + colour(kButtonFace) + look + caption(text) + autoSize(automatic)};
+            place + colour(kButtonFace) + look + caption(text) + labelSize(size)};
 }
 
 // The exact-search check box in its framed panel; Var1 answers with the box's State.
@@ -49,6 +45,7 @@ const Schema& ChildPanel_ExactContent() {
 // I, R, P, A and B, Cyrillic н (\u043d), м (\u043c), Ом, Вт.
 const Schema& controls() {
     static const Schema share = [] {
+        using enum LabelSize;
         const Settings sans9 = font(kSans, 9);
         const Settings sans10 = font(kSans, 10);
         const Settings sans10u = font(kSans, 10, kUnderline);
@@ -77,33 +74,36 @@ const Schema& controls() {
                     {"ChildPanel_Exact", "ChildPanel", number("VarCount", 1),
                      &ChildPanel_ExactContent()},
                     // Results.
-                    label("Label_R2Value", at(275, 115, 50, 15), sans10u, "0", false),
-                    label("Label_RloadValue", at(275, 135, 50, 15), sans10, "0", false),
-                    label("Label_IminValue", at(280, 155, 31, 15), sans10, "Label", false),
-                    label("Label_R3Value", at(280, 300, 39, 15), sans10, "0", false),
-                    label("Label_P3Value", at(290, 325, 39, 15), sans10, "0", false),
-                    label("Label_RatingValue", at(300, 345, 28, 15), sans9, "", false),
+                    label("Label_R2Value", at(275, 115, 50, 15), sans10u, "0", Fixed),
+                    label("Label_RloadValue", at(275, 135, 50, 15), sans10, "0", Fixed),
+                    label("Label_IminValue", at(280, 155, 31, 15), sans10, "Label", Fixed),
+                    label("Label_R3Value", at(280, 300, 39, 15), sans10, "0", Fixed),
+                    label("Label_P3Value", at(290, 325, 39, 15), sans10, "0", Fixed),
+                    label("Label_RatingValue", at(300, 345, 28, 15), sans9, "", Fixed),
                     // Captions and units.
-                    label("Label_UoutCaption", at(250, 65, 24, 15), sans10, "Uout", true),
-                    label("Label_UoutUnit", at(330, 65, 20, 15), sans10, "B", true),
-                    label("Label_R1Caption", at(250, 95, 25, 15), sans10, "R1", true),
-                    label("Label_R1Unit", at(330, 95, 20, 15), sans10, "\u041e\u043c", true),
-                    label("Label_R2Caption", at(250, 115, 25, 15), sans10u, "R2=", true),
-                    label("Label_R2Unit", at(330, 115, 20, 15), sans10, "\u041e\u043c", true),
-                    label("Label_RloadCaption", at(250, 135, 25, 15), sans10, "R\u043d<", true),
-                    label("Label_RloadUnit", at(330, 135, 20, 15), sans10, "\u041e\u043c", true),
-                    label("Label_IminCaption", at(250, 155, 20, 15), sans10, "(I\u043d>", true),
-                    label("Label_IminUnit", at(330, 155, 20, 15), sans10, "\u043cA)", true),
+                    label("Label_UoutCaption", at(250, 65, 24, 15), sans10, "Uout", OfCaption),
+                    label("Label_UoutUnit", at(330, 65, 20, 15), sans10, "B", OfCaption),
+                    label("Label_R1Caption", at(250, 95, 25, 15), sans10, "R1", OfCaption),
+                    label("Label_R1Unit", at(330, 95, 20, 15), sans10, "\u041e\u043c", OfCaption),
+                    label("Label_R2Caption", at(250, 115, 25, 15), sans10u, "R2=", OfCaption),
+                    label("Label_R2Unit", at(330, 115, 20, 15), sans10, "\u041e\u043c", OfCaption),
+                    label("Label_RloadCaption", at(250, 135, 25, 15), sans10, "R\u043d<",
+                          OfCaption),
+                    label("Label_RloadUnit", at(330, 135, 20, 15), sans10, "\u041e\u043c",
+                          OfCaption),
+                    label("Label_IminCaption", at(250, 155, 20, 15), sans10, "(I\u043d>",
+                          OfCaption),
+                    label("Label_IminUnit", at(330, 155, 20, 15), sans10, "\u043cA)", OfCaption),
                     label("Label_Separator", at(240, 255, 120, 15), font("Times New Roman", 10),
-                          std::string(46, '_'), true),
-                    label("Label_IloadCaption", at(250, 280, 20, 15), sans10, "I\u043d", true),
-                    label("Label_IloadUnit", at(330, 280, 15, 15), sans10, "A", true),
-                    label("Label_R3Caption", at(250, 300, 25, 15), sans10, "R3=", true),
-                    label("Label_R3Unit", at(325, 300, 25, 15), sans10, "\u041e\u043c", true),
-                    label("Label_P3Caption", at(245, 325, 34, 15), sans10, "P(R3)=", true),
-                    label("Label_P3Unit", at(330, 325, 20, 15), sans10, "\u0412\u0442", true),
-                    label("Label_RatingCaption", at(245, 345, 55, 15), sans9, "(R3power=", false),
-                    label("Label_RatingUnit", at(330, 345, 20, 15), sans9, "\u0412\u0442)", false),
+                          std::string(46, '_'), OfCaption),
+                    label("Label_IloadCaption", at(250, 280, 20, 15), sans10, "I\u043d", OfCaption),
+                    label("Label_IloadUnit", at(330, 280, 15, 15), sans10, "A", OfCaption),
+                    label("Label_R3Caption", at(250, 300, 25, 15), sans10, "R3=", OfCaption),
+                    label("Label_R3Unit", at(325, 300, 25, 15), sans10, "\u041e\u043c", OfCaption),
+                    label("Label_P3Caption", at(245, 325, 34, 15), sans10, "P(R3)=", OfCaption),
+                    label("Label_P3Unit", at(330, 325, 20, 15), sans10, "\u0412\u0442", OfCaption),
+                    label("Label_RatingCaption", at(245, 345, 55, 15), sans9, "(R3power=", Fixed),
+                    label("Label_RatingUnit", at(330, 345, 20, 15), sans9, "\u0412\u0442)", Fixed),
                 },
             .events = {},
             .data = {},

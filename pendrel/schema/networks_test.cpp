@@ -2,9 +2,6 @@
 // kinds (same point and setting names), real core kinds and real MathParse. Every expected text was
 // worked out apart from this code, from the formulas, with each intermediate result passed on as
 // text of 15 significant digits as MathParse does.
-#include "current_regulator.h"
-#include "design_network.h"
-#include "exact_search.h"
 #include "kinds.h"
 #include "mathparse.h"
 #include "pendrel_test_support.h"
@@ -54,10 +51,11 @@ class Networks : public ::testing::Test {
         EXPECT_EQ(parseErrors.count, 0) << "every formula of the network parses";
     }
 
-    // All shares in the order of creation; with `only`, those shares alone and a partial build.
+    // All shares; with `only`, those shares alone and a partial build. Either way in the
+    // program's order.
     void build(std::vector<const Schema*> only = {}) {
         const bool partial = !only.empty();
-        schema = partial ? combine(only) : combine(allShares(), creationOrder());
+        schema = partial ? combineShares(only) : combine(allShares(), creationOrder());
         net = Network::build(schema, kinds, {.partial = partial, .reporter = &parseErrors});
     }
 
@@ -288,6 +286,22 @@ TEST_F(Networks, DesignShareWorksWithoutTheOtherTwo) {
     EXPECT_TRUE(tick("Timer_Limits"));
     EXPECT_EQ(journal, (Journal{"Label_R2Value=712", "Label_RloadValue=1053",
                                 "Label_IminValue=4.74833808167141"}));
+}
+
+// Some shares alone keep the program's order: their elements interleave as in creationOrder(),
+// whatever the order of the shares; a role that the order lacks fails the join.
+TEST(Shares, APartialJoinKeepsTheProgramsOrder) {
+    const std::vector<const Schema*> some{&designNetwork(), &controls()};
+    const Schema joined = combineShares(some);
+    ASSERT_EQ(joined.elements.size(), designNetwork().elements.size() + controls().elements.size());
+    std::vector<std::string> first;
+    for (std::size_t n = 0; n < 5; ++n)
+        first.push_back(joined.elements[n].role);
+    EXPECT_EQ(first, (std::vector<std::string>{"Label_R1Unit", "Label_R3Value", "DoData_Limits",
+                                               "Hub_Calc", "BitBtn_Calc"}));
+
+    const Schema stray{.elements = {{"Hub_Stray", "Hub"}}, .events = {}, .data = {}, .host = {}};
+    EXPECT_THROW(combineShares(std::vector{&controls(), &stray}), SchemaError);
 }
 
 // Calculate pressed right after start-up works on the start values of the controls' table.

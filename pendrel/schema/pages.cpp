@@ -18,43 +18,45 @@ Settings pageBox() {
 struct LegendLine {
     int left, top, width;
     enum Look { Plain, Symbol, Author, Credits, Rule } look;
-    bool automatic;
+    LabelSize size;
     std::string_view text;
 };
+
+using enum LabelSize;
 
 // The legend, in rows of Top, then Left. A symbol is underlined; its explanation follows after
 // the dash and goes on in the lines below. The "н" of Rн and Iн is Cyrillic (\u043d).
 constexpr LegendLine kLegend[] = {
-    {10, 20, 220, LegendLine::Author, true, "Pendrel (c) 2026 Pendrel team"},
-    {10, 35, 150, LegendLine::Credits, true, "Thanks to the Zvenko tool."},
-    {10, 60, 25, LegendLine::Symbol, true, "Uout"},
-    {35, 60, 150, LegendLine::Plain, true, " - напруга на навантаженні."},
-    {10, 80, 15, LegendLine::Symbol, true, "R1"},
-    {25, 80, 150, LegendLine::Plain, true, " - вибір опору резистора R1."},
-    {10, 100, 15, LegendLine::Symbol, true, "R2"},
-    {25, 100, 205, LegendLine::Plain, true, " - розраховане значення резистора R2."},
-    {10, 120, 15, LegendLine::Symbol, true, "R\u043d"},
-    {25, 120, 180, LegendLine::Plain, true, " - максимальне значення опору "},
-    {10, 135, 215, LegendLine::Plain, true, "навантаження при якому стабілізатор ще ."},
-    {10, 150, 200, LegendLine::Plain, true, "працює в лінійному режимі."},
-    {10, 170, 15, LegendLine::Symbol, true, "I\u043d"},
-    {25, 170, 200, LegendLine::Plain, true, " - мінімальне значення струму через "},
-    {10, 185, 215, LegendLine::Plain, true, "навантаження при якому стабілізатор ще "},
-    {10, 200, 200, LegendLine::Plain, true, "працює в лінійному режимі."},
-    {10, 220, 215, LegendLine::Rule, false,
+    {10, 20, 220, LegendLine::Author, OfCaption, "Pendrel (c) 2026 Pendrel team"},
+    {10, 35, 150, LegendLine::Credits, OfCaption, "Thanks to the Zvenko tool."},
+    {10, 60, 25, LegendLine::Symbol, OfCaption, "Uout"},
+    {35, 60, 150, LegendLine::Plain, OfCaption, " - напруга на навантаженні."},
+    {10, 80, 15, LegendLine::Symbol, OfCaption, "R1"},
+    {25, 80, 150, LegendLine::Plain, OfCaption, " - вибір опору резистора R1."},
+    {10, 100, 15, LegendLine::Symbol, OfCaption, "R2"},
+    {25, 100, 205, LegendLine::Plain, OfCaption, " - розраховане значення резистора R2."},
+    {10, 120, 15, LegendLine::Symbol, OfCaption, "R\u043d"},
+    {25, 120, 180, LegendLine::Plain, OfCaption, " - максимальне значення опору "},
+    {10, 135, 215, LegendLine::Plain, OfCaption, "навантаження при якому стабілізатор ще ."},
+    {10, 150, 200, LegendLine::Plain, OfCaption, "працює в лінійному режимі."},
+    {10, 170, 15, LegendLine::Symbol, OfCaption, "I\u043d"},
+    {25, 170, 200, LegendLine::Plain, OfCaption, " - мінімальне значення струму через "},
+    {10, 185, 215, LegendLine::Plain, OfCaption, "навантаження при якому стабілізатор ще "},
+    {10, 200, 200, LegendLine::Plain, OfCaption, "працює в лінійному режимі."},
+    {10, 220, 215, LegendLine::Rule, Fixed,
      "_______________________________________________________________________________________"},
-    {10, 240, 10, LegendLine::Symbol, true, "I\u043d"},
-    {20, 240, 150, LegendLine::Plain, true, " - струм в навантаженні."},
-    {10, 260, 15, LegendLine::Symbol, true, "R3"},
-    {25, 260, 200, LegendLine::Plain, true, "- розрахований опір резистора R3."},
-    {10, 275, 28, LegendLine::Symbol, true, "P(R3)"},
-    {40, 275, 170, LegendLine::Plain, false, " - потужність яка виділяється на "},
-    {10, 290, 100, LegendLine::Plain, false, "резисторі R3."},
-    {10, 305, 45, LegendLine::Symbol, true, "R3power"},
-    {55, 305, 176, LegendLine::Plain, false, " - потужність резистора R3 розра-"},
-    {10, 320, 220, LegendLine::Plain, false, "хована з вимогами надійності (70%P(R3)) "},
-    {10, 335, 220, LegendLine::Plain, false, "і підігнана до найближчого стандартного "},
-    {10, 350, 220, LegendLine::Plain, false, "значення."},
+    {10, 240, 10, LegendLine::Symbol, OfCaption, "I\u043d"},
+    {20, 240, 150, LegendLine::Plain, OfCaption, " - струм в навантаженні."},
+    {10, 260, 15, LegendLine::Symbol, OfCaption, "R3"},
+    {25, 260, 200, LegendLine::Plain, OfCaption, "- розрахований опір резистора R3."},
+    {10, 275, 28, LegendLine::Symbol, OfCaption, "P(R3)"},
+    {40, 275, 170, LegendLine::Plain, Fixed, " - потужність яка виділяється на "},
+    {10, 290, 100, LegendLine::Plain, Fixed, "резисторі R3."},
+    {10, 305, 45, LegendLine::Symbol, OfCaption, "R3power"},
+    {55, 305, 176, LegendLine::Plain, Fixed, " - потужність резистора R3 розра-"},
+    {10, 320, 220, LegendLine::Plain, Fixed, "хована з вимогами надійності (70%P(R3)) "},
+    {10, 335, 220, LegendLine::Plain, Fixed, "і підігнана до найближчого стандартного "},
+    {10, 350, 220, LegendLine::Plain, Fixed, "значення."},
 };
 
 Settings legendFont(LegendLine::Look look) {
@@ -87,7 +89,7 @@ const Schema& ChildGroupBox_AboutContent() {
             s.elements.push_back({std::move(role), "Label",
                                   at(line.left, line.top, line.width, 15) + colour(kButtonFace) +
                                       legendFont(line.look) + caption(line.text) +
-                                      number("AutoSize", line.automatic ? 1 : 0)});
+                                      labelSize(line.size)});
         }
         s.elements.push_back({"EditMulti", "EditMulti", {}});
         s.events.push_back({"EditMulti", "doWork1", "GroupBox_About", "doVisible"});

@@ -49,4 +49,8 @@ Settings real(std::string_view name, double value) {
     return {{std::string(name), realValue(value)}};
 }
 
+Settings labelSize(LabelSize size) {
+    return number("AutoSize", size == LabelSize::OfCaption ? 1 : 0);
+}
+
 } // namespace pendrel::tables

@@ -28,4 +28,8 @@ Settings text(std::string_view name, std::string_view utf8);
 Settings number(std::string_view name, std::int32_t value);
 Settings real(std::string_view name, double value);
 
+// A label's size (its AutoSize): the rectangle of `at`, or fitted to the caption at that place.
+enum class LabelSize { Fixed, OfCaption };
+Settings labelSize(LabelSize size);
+
 } // namespace pendrel::tables

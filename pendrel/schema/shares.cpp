@@ -1,10 +1,9 @@
 #include "shares.h"
 
-#include "current_regulator.h"
-#include "design_network.h"
-#include "exact_search.h"
-
+#include <algorithm>
 #include <array>
+#include <iterator>
+#include <set>
 
 namespace pendrel {
 
@@ -117,6 +116,17 @@ std::span<const std::string_view> creationOrder() {
         "ChildPanel_Title", // 99
     };
     return order;
+}
+
+Schema combineShares(std::span<const Schema* const> shares) {
+    std::set<std::string_view> present;
+    for (const Schema* share : shares)
+        for (const ElementRow& row : share->elements)
+            present.insert(row.role);
+    std::vector<std::string_view> order;
+    std::ranges::copy_if(creationOrder(), std::back_inserter(order),
+                         [&](std::string_view role) { return present.contains(role); });
+    return combine(shares, order);
 }
 
 } // namespace pendrel

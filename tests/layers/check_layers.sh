@@ -8,7 +8,7 @@ cd "$1/pendrel"
 declare -A below=(
   [runtime]="runtime"
   [runtime/mathparse]="runtime/mathparse runtime"
-  [runtime/win]="runtime/win runtime/mathparse runtime"
+  [runtime/win]="runtime/win runtime"
   [schema]="schema runtime"
   [app]="app schema runtime/win runtime/mathparse runtime"
 )

@@ -1,6 +1,6 @@
 // The yardstick policy of scripts/bench search: every access of another thread to a control's
 // model is carried out by the GUI thread, one by one, as if the worker touched the windows
-// itself. Linked in place of pendrel/runtime/win/model_access.cpp into pendrel_each.exe.
+// itself. Linked in place of model_access.cpp into pendrel_each.exe (pendrel/app, PENDREL_EACH).
 #include "control_model.h"
 #include "guithread.h"
 
