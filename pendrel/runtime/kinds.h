@@ -263,7 +263,7 @@ class EditMulti : public Element {
 // its host row, if any, is the container's window part (a panel or group box, a window kind).
 class ChildContainer : public Element {
   public:
-    struct Surface { // the kinds ChildPanel and ChildGroupBox
+    struct Surface {                      // the kinds ChildPanel and ChildGroupBox
         static constexpr Points points{}; // numbered, as the counts say
         struct Settings {
             std::int32_t workCount = 0, eventCount = 0, dataCount = 0, varCount = 0;

@@ -63,7 +63,7 @@ class FieldVisitor {
     virtual void operator()(std::string_view name, TData& field) = 0;
     // A code of an enumeration, as an integer.
     template <class E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     void operator()(std::string_view name, E& field) {
         auto code = static_cast<std::int32_t>(field);
         (*this)(name, code);

@@ -19,7 +19,7 @@ struct WindowSettings {
     std::int32_t color = look::kButtonFace;
     std::string hint; // empty: no tooltip
     std::string fontName = "MS Sans Serif";
-    std::int32_t fontSize = 8; // cell height fontSize + 6
+    std::int32_t fontSize = 8;  // cell height fontSize + 6
     std::int32_t fontStyle = 0; // look::FontStyle bits
     std::int32_t fontColor = 0;
     void fields(FieldVisitor& f) {

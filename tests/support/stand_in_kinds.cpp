@@ -172,8 +172,7 @@ template <class D> class Plain : public StandIn {
     Plain() { declareSurface<D>(); }
 };
 
-template <class D, class T = Plain<D>, class... Args>
-void add(KindRegistry& kinds, Args... args) {
+template <class D, class T = Plain<D>, class... Args> void add(KindRegistry& kinds, Args... args) {
     kinds.add(std::string(D::kind), [=] { return std::make_unique<T>(args...); });
 }
 
@@ -181,7 +180,8 @@ void add(KindRegistry& kinds, Args... args) {
 
 void addStandIns(KindRegistry& kinds, Journal& journal) {
     Journal* j = &journal;
-    kinds.add(std::string(surface::Label::kind), [j] { return std::make_unique<RecordingLabel>(*j); });
+    kinds.add(std::string(surface::Label::kind),
+              [j] { return std::make_unique<RecordingLabel>(*j); });
     kinds.add(std::string(surface::Message::kind),
               [j] { return std::make_unique<CountingMessage>(*j); });
     add<surface::Edit, TextInput>(kinds, false);

@@ -28,6 +28,9 @@ class ControlModel {
     // `read` reads it; `write` changes it, and the window then shows it: at once on the GUI
     // thread; from another thread soon after, the GUI thread being asked (at most one request
     // pending), so that a worker never waits for a window.
+    // The seam of the search benchmark: these two are defined twice on purpose, the program's
+    // policy in model_access.cpp and the yardstick of pendrel_each (every access carried out by
+    // the GUI thread, one by one) in model_access_each.cpp; each program links exactly one.
     void readModel(const std::function<void()>& read) const;
     void writeModel(const std::function<void()>& write);
     // GUI thread: the window changed what it shows by itself (typing, a selection, a tick):

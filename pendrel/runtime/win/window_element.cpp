@@ -26,10 +26,8 @@ win::CreateArgs WindowElement::createArgs(const BuildContext& context,
     a.tabPosition = s.tabOrder;
     a.colour = s.color;
     a.hint = wide(s.hint);
-    a.font = {.name = wide(s.fontName),
-              .size = s.fontSize,
-              .style = s.fontStyle,
-              .colour = s.fontColor};
+    a.font = {
+        .name = wide(s.fontName), .size = s.fontSize, .style = s.fontStyle, .colour = s.fontColor};
     return a;
 }
 

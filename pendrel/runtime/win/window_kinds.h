@@ -14,8 +14,9 @@ namespace pendrel {
 // The program's window. Settings Caption, Icon (icon resource name, for the window and the
 // taskbar), BorderStyle (look::BorderStyle, by default look::kNoCaption). Left, Top, Width and
 // Height are the outer rectangle. A MainForm at the top of its network (no parent) owns the
-// application: closing it ends the message loop. Back in the foreground (after a box, another program, a minimise), the window
-// gives the focus back to the control that had it, as a dialog does.
+// application: closing it ends the message loop. Back in the foreground (after a box, another
+// program, a minimise), the window gives the focus back to the control that had it, as a dialog
+// does.
 class MainForm : public WindowElement {
   public:
     MainForm();
