@@ -113,7 +113,8 @@ double textToReal(std::string_view text) {
         value = largest;
     } else if (magnitude >= -400) {
         // One conversion of the whole decimal: correctly rounded, including the scaling; too
-        // large reads as infinite, too small as 0.
+        // large reads as infinite, too small as 0. fast_float reads "." (the C locale's point)
+        // whatever the locale; the program never changes it anyway.
         number += 'e';
         number += std::to_string(exponent);
         fast_float::from_chars(number.data(), number.data() + number.size(), value);
@@ -214,20 +215,21 @@ Digits15 slowDigits15(double a) {
 
 } // namespace
 
-std::string realToText(double v) {
-    if (std::isnan(v) || v == 0.0) return "0";
+char* writeRealText(double v, char* out) {
+    if (std::isnan(v) || v == 0.0) {
+        *out = '0';
+        return out + 1;
+    }
     if (std::isinf(v)) v = std::copysign(std::numeric_limits<double>::max(), v);
     // A whole number of at most 15 digits is its own text (the common case of a counter).
     if (std::fabs(v) < 1e15 && v == static_cast<double>(static_cast<std::int64_t>(v)))
-        return std::to_string(static_cast<std::int64_t>(v));
+        return std::to_chars(out, out + maxRealTextLength, static_cast<std::int64_t>(v)).ptr;
     Digits15 d;
     if (!fastDigits15(std::fabs(v), d)) d = slowDigits15(std::fabs(v));
     int significant = 15;
     while (d.digits[significant - 1] == '0')
         --significant;
 
-    // Written in one go: the longest text is "-0.", 323 zeros and 15 digits.
-    char out[344];
     char* p = out;
     if (v < 0) *p++ = '-';
     const int point = d.exponent + 1; // digits before the point
@@ -241,7 +243,12 @@ std::string realToText(double v) {
         if (k == point && k > 0) *p++ = '.';
         *p++ = k < significant ? d.digits[k] : '0';
     }
-    return std::string(out, p);
+    return p;
+}
+
+std::string realToText(double v) {
+    char out[maxRealTextLength];
+    return std::string(out, writeRealText(v, out));
 }
 
 } // namespace pendrel

@@ -2,6 +2,7 @@
 // Text is 8-bit Windows-1251; windows convert it at their boundary (codepage.h).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -41,6 +42,12 @@ TData textValue(std::string_view utf8);
 // 15 significant digits, halves to even, plain decimal without exponent; NaN gives "0",
 // infinities the text of the largest finite double.
 std::string realToText(double v);
+
+// The longest text of realToText: "-0.", 323 zeros and 15 digits.
+inline constexpr std::size_t maxRealTextLength = 341;
+
+// Writes realToText(v) at `out` (room for maxRealTextLength characters) and returns its end.
+char* writeRealText(double v, char* out);
 
 // The lenient rule: "-" only as the very first character, digits, the first "." starts the
 // fraction and a second one ends the reading, "e"/"E" scales by ten to the as-integer value of
