@@ -81,7 +81,34 @@ std::int32_t textToInt(std::string_view text) {
     return static_cast<std::int32_t>(value);
 }
 
+namespace {
+
+// A plain decimal ("-" first or not, digits, perhaps a point and digits) of at most 300
+// characters (no overflow) read at once; false for any other text.
+bool plainTextToReal(std::string_view text, double& value) {
+    std::size_t pos = !text.empty() && text[0] == '-';
+    const std::size_t digits = pos;
+    while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9')
+        ++pos;
+    if (pos == digits || text.size() > 300) return false;
+    if (pos < text.size() && text[pos] == '.') {
+        const std::size_t point = pos++;
+        while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9')
+            ++pos;
+        if (pos == point + 1) return false;
+    }
+    if (pos != text.size()) return false;
+    // fast_float reads "." (the C locale's point) whatever the locale; the program never changes
+    // it anyway.
+    fast_float::from_chars(text.data(), text.data() + text.size(), value, fast_float::fixed);
+    if (value == 0.0) value = 0.0; // "-0" reads as 0
+    return true;
+}
+
+} // namespace
+
 double textToReal(std::string_view text) {
+    if (double value; plainTextToReal(text, value)) return value;
     std::string number;        // the digits from the first non-zero one on, without the point
     std::int64_t exponent = 0; // power of ten that scales `number`
     bool negative = false, fraction = false;
@@ -113,8 +140,7 @@ double textToReal(std::string_view text) {
         value = largest;
     } else if (magnitude >= -400) {
         // One conversion of the whole decimal: correctly rounded, including the scaling; too
-        // large reads as infinite, too small as 0. fast_float reads "." (the C locale's point)
-        // whatever the locale; the program never changes it anyway.
+        // large reads as infinite, too small as 0.
         number += 'e';
         number += std::to_string(exponent);
         fast_float::from_chars(number.data(), number.data() + number.size(), value);

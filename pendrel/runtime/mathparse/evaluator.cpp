@@ -4,6 +4,8 @@
 
 #include <fast_float/fast_float.h>
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -324,6 +326,7 @@ bool Evaluator::readTemplate(std::string_view formula, std::span<const double> v
     count_ = values.size();
     template_.clear();
     if (values.size() > 256 || formula.find(endMark) != std::string_view::npos) return false;
+    valueTokens_.assign(values.size(), {});
     std::string text(formula), scratch;
     substitute(text, scratch, values, true);
     templateLength_ = text.size();
@@ -344,18 +347,29 @@ bool Evaluator::readTemplate(std::string_view formula, std::span<const double> v
 
 // The template's tokens with each slot's value read from its text; false when the working text
 // would be longer than maxFormulaLength.
-bool Evaluator::fromTemplate(std::span<const double> values, std::vector<Lexeme>& tokens) const {
+bool Evaluator::fromTemplate(std::span<const double> values, std::vector<Lexeme>& tokens) {
     std::size_t length = templateLength_;
     for (const Lexeme& l : template_) {
         if (l.token != Lexeme::Slot) {
             tokens.push_back(l);
             continue;
         }
-        char text[maxRealTextLength + 1];
-        char* const end = writeRealText(values[l.slot], text);
-        length += static_cast<std::size_t>(end - text);
-        *end = endMark;
-        lex(text, tokens);
+        ValueTokens& v = valueTokens_[l.slot];
+        const auto bits = std::bit_cast<std::uint64_t>(values[l.slot]);
+        if (v.length == 0 || v.bits != bits) {
+            char text[maxRealTextLength + 1];
+            char* const end = writeRealText(values[l.slot], text);
+            *end = endMark;
+            const std::size_t first = tokens.size();
+            lex(text, tokens);
+            v.bits = bits;
+            v.length = static_cast<std::size_t>(end - text);
+            v.count = tokens.size() - first; // "-" and a number at most
+            std::copy(tokens.begin() + static_cast<std::ptrdiff_t>(first), tokens.end(), v.tokens);
+        } else {
+            tokens.insert(tokens.end(), v.tokens, v.tokens + v.count);
+        }
+        length += v.length;
     }
     return length <= maxFormulaLength;
 }

@@ -44,7 +44,7 @@ class Evaluator {
 
   private:
     bool readTemplate(std::string_view formula, std::span<const double> values);
-    bool fromTemplate(std::span<const double> values, std::vector<Lexeme>& tokens) const;
+    bool fromTemplate(std::span<const double> values, std::vector<Lexeme>& tokens);
 
     ParseErrorReporter* reporter_;
     std::string work_, scratch_; // kept between evaluations to save allocations
@@ -57,6 +57,15 @@ class Evaluator {
     bool templateOk_ = false;
     std::vector<Lexeme> template_;
     std::size_t templateLength_ = 0;
+    // Each value's last tokens (an optional "-" and the number) and the length of its text: a
+    // value that comes again is not written and read again.
+    struct ValueTokens {
+        std::uint64_t bits = 0;
+        std::size_t length = 0; // 0: none yet
+        std::size_t count = 0;
+        Lexeme tokens[2];
+    };
+    std::vector<ValueTokens> valueTokens_;
 };
 
 } // namespace pendrel
