@@ -81,6 +81,13 @@ std::int32_t textToInt(std::string_view text) {
     return static_cast<std::int32_t>(value);
 }
 
+double decimalToReal(std::string_view text) {
+    // The point is "." (the C locale's) whatever the locale; the program never changes it anyway.
+    double value = 0;
+    fast_float::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
 namespace {
 
 // A plain decimal ("-" first or not, digits, perhaps a point and digits) of at most 300
@@ -98,9 +105,7 @@ bool plainTextToReal(std::string_view text, double& value) {
         if (pos == point + 1) return false;
     }
     if (pos != text.size()) return false;
-    // fast_float reads "." (the C locale's point) whatever the locale; the program never changes
-    // it anyway.
-    fast_float::from_chars(text.data(), text.data() + text.size(), value, fast_float::fixed);
+    value = decimalToReal(text);
     if (value == 0.0) value = 0.0; // "-0" reads as 0
     return true;
 }
@@ -143,7 +148,7 @@ double textToReal(std::string_view text) {
         // large reads as infinite, too small as 0.
         number += 'e';
         number += std::to_string(exponent);
-        fast_float::from_chars(number.data(), number.data() + number.size(), value);
+        value = decimalToReal(number);
         if (std::isinf(value)) value = largest;
     }
     if (value == 0.0) return 0.0;

@@ -55,6 +55,10 @@ char* writeRealText(double v, char* out);
 // large for a double gives the largest finite double (with its sign), one too small gives 0.
 double textToReal(std::string_view text);
 
+// A decimal as fast_float reads it ("-" first or not, digits, a point and digits, an exponent),
+// correctly rounded: infinite when too large. The one place that reads a number's digits.
+double decimalToReal(std::string_view text);
+
 // An optional sign and the digits that follow, nothing skipped; wraps modulo 2^32.
 std::int32_t textToInt(std::string_view text);
 

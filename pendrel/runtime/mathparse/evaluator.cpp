@@ -2,8 +2,6 @@
 
 #include "tdata.h"
 
-#include <fast_float/fast_float.h>
-
 #include <algorithm>
 #include <bit>
 #include <charconv>
@@ -122,9 +120,8 @@ char* lex(char* text, std::vector<Lexeme>& out) {
                 while (isDigit(*text))
                     ++text;
                 // "5." reads as 5; correctly rounded, too large is infinite (notFinite), too small
-                // 0. fast_float's decimal point is ".", the C locale's, whatever the locale (the
-                // program never changes it).
-                fast_float::from_chars(start, text, l.number, fast_float::fixed);
+                // 0. The point is "." (the C locale's) whatever the locale.
+                l.number = decimalToReal({start, static_cast<std::size_t>(text - start)});
             }
         } else if (isNameStart(c)) {
             l.token = Lexeme::Name;
