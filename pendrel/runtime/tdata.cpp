@@ -81,7 +81,39 @@ std::int32_t textToInt(std::string_view text) {
     return static_cast<std::int32_t>(value);
 }
 
+double decimalToReal(std::string_view text) {
+    // The point is "." (the C locale's) whatever the locale; the program never changes it anyway.
+    double value = 0;
+    fast_float::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+namespace {
+
+// A plain decimal ("-" first or not, digits, perhaps a point and digits) of at most 300
+// characters (no overflow) read at once; false for any other text.
+bool plainTextToReal(std::string_view text, double& value) {
+    std::size_t pos = !text.empty() && text[0] == '-';
+    const std::size_t digits = pos;
+    while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9')
+        ++pos;
+    if (pos == digits || text.size() > 300) return false;
+    if (pos < text.size() && text[pos] == '.') {
+        const std::size_t point = pos++;
+        while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9')
+            ++pos;
+        if (pos == point + 1) return false;
+    }
+    if (pos != text.size()) return false;
+    value = decimalToReal(text);
+    if (value == 0.0) value = 0.0; // "-0" reads as 0
+    return true;
+}
+
+} // namespace
+
 double textToReal(std::string_view text) {
+    if (double value; plainTextToReal(text, value)) return value;
     std::string number;        // the digits from the first non-zero one on, without the point
     std::int64_t exponent = 0; // power of ten that scales `number`
     bool negative = false, fraction = false;
@@ -116,7 +148,7 @@ double textToReal(std::string_view text) {
         // large reads as infinite, too small as 0.
         number += 'e';
         number += std::to_string(exponent);
-        fast_float::from_chars(number.data(), number.data() + number.size(), value);
+        value = decimalToReal(number);
         if (std::isinf(value)) value = largest;
     }
     if (value == 0.0) return 0.0;
@@ -214,20 +246,21 @@ Digits15 slowDigits15(double a) {
 
 } // namespace
 
-std::string realToText(double v) {
-    if (std::isnan(v) || v == 0.0) return "0";
+char* writeRealText(double v, char* out) {
+    if (std::isnan(v) || v == 0.0) {
+        *out = '0';
+        return out + 1;
+    }
     if (std::isinf(v)) v = std::copysign(std::numeric_limits<double>::max(), v);
     // A whole number of at most 15 digits is its own text (the common case of a counter).
     if (std::fabs(v) < 1e15 && v == static_cast<double>(static_cast<std::int64_t>(v)))
-        return std::to_string(static_cast<std::int64_t>(v));
+        return std::to_chars(out, out + maxRealTextLength, static_cast<std::int64_t>(v)).ptr;
     Digits15 d;
     if (!fastDigits15(std::fabs(v), d)) d = slowDigits15(std::fabs(v));
     int significant = 15;
     while (d.digits[significant - 1] == '0')
         --significant;
 
-    // Written in one go: the longest text is "-0.", 323 zeros and 15 digits.
-    char out[344];
     char* p = out;
     if (v < 0) *p++ = '-';
     const int point = d.exponent + 1; // digits before the point
@@ -241,7 +274,12 @@ std::string realToText(double v) {
         if (k == point && k > 0) *p++ = '.';
         *p++ = k < significant ? d.digits[k] : '0';
     }
-    return std::string(out, p);
+    return p;
+}
+
+std::string realToText(double v) {
+    char out[maxRealTextLength];
+    return std::string(out, writeRealText(v, out));
 }
 
 } // namespace pendrel

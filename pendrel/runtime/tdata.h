@@ -2,6 +2,7 @@
 // Text is 8-bit Windows-1251; windows convert it at their boundary (codepage.h).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -42,11 +43,21 @@ TData textValue(std::string_view utf8);
 // infinities the text of the largest finite double.
 std::string realToText(double v);
 
+// The longest text of realToText: "-0.", 323 zeros and 15 digits.
+inline constexpr std::size_t maxRealTextLength = 341;
+
+// Writes realToText(v) at `out` (room for maxRealTextLength characters) and returns its end.
+char* writeRealText(double v, char* out);
+
 // The lenient rule: "-" only as the very first character, digits, the first "." starts the
 // fraction and a second one ends the reading, "e"/"E" scales by ten to the as-integer value of
 // the rest, any other character is skipped. The result is the correctly rounded decimal; one too
 // large for a double gives the largest finite double (with its sign), one too small gives 0.
 double textToReal(std::string_view text);
+
+// A decimal as fast_float reads it ("-" first or not, digits, a point and digits, an exponent),
+// correctly rounded: infinite when too large. The one place that reads a number's digits.
+double decimalToReal(std::string_view text);
 
 // An optional sign and the digits that follow, nothing skipped; wraps modulo 2^32.
 std::int32_t textToInt(std::string_view text);

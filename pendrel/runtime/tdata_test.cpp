@@ -115,6 +115,29 @@ TEST(TextToReal, NeverNaNOrInfinity) {
     EXPECT_EQ(textToReal(std::string(400, '9')), DBL_MAX);
 }
 
+// Plain decimals of up to 300 characters take a shorter way than longer ones; both read alike.
+TEST(TextToReal, PlainDecimalsShortAndLong) {
+    const struct {
+        std::string text;
+        double expected;
+    } cases[] = {
+        {std::string(300, '9'), 1e300},
+        {std::string(301, '9'), 1e301},
+        {"-" + std::string(299, '9'), -1e299},
+        {"0." + std::string(297, '0') + "1", 1e-298},
+        {"0." + std::string(298, '0') + "1", 1e-299},
+        {"-0.5", -0.5},
+        {"-0.000", 0},
+        {"1.", 1},
+        {"-", 0},
+    };
+    for (const auto& c : cases) {
+        const double v = textToReal(c.text);
+        EXPECT_EQ(v, c.expected) << '"' << c.text << '"';
+        EXPECT_FALSE(std::signbit(v) && v == 0) << '"' << c.text << "\" gives -0";
+    }
+}
+
 TEST(RealToText, FifteenDigitsPlainDecimal) {
     const struct {
         double value;

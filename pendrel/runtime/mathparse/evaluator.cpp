@@ -2,11 +2,12 @@
 
 #include "tdata.h"
 
-#include <fast_float/fast_float.h>
-
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -18,8 +19,6 @@ constexpr char endMark = '\x01';
 constexpr double pi = 3.141592653589793;
 constexpr double euler = 2.718281828459045;
 constexpr double notFinite = std::numeric_limits<double>::infinity();
-
-enum class Token { End, Name, Real, Whole, Bracket, Operator };
 
 struct Value {
     double value;
@@ -56,58 +55,96 @@ double power(double a, double b) {
     return a < 0 ? std::numeric_limits<double>::quiet_NaN() : std::pow(a, b);
 }
 
-enum class Function { Cos, Sin, Tg, Ctg, Arccos, Arcsin, Ln, Sqrt };
+// The names the language knows (Lexeme::word; 0 is any other name), the functions from Cos on.
+enum Word : std::uint8_t { Other, Div, Mod, Pi, E, Cos, Sin, Tg, Ctg, Arccos, Arcsin, Ln, Sqrt };
 
-struct NamedFunction {
-    std::string_view name;
-    Function function;
-};
+constexpr std::string_view words[] = {"",   "div", "mod",    "pi",     "e",  "cos", "sin",
+                                      "tg", "ctg", "arccos", "arcsin", "ln", "sqrt"};
 
-constexpr NamedFunction functions[] = {
-    {"cos", Function::Cos}, {"sin", Function::Sin},       {"tg", Function::Tg},
-    {"ctg", Function::Ctg}, {"arccos", Function::Arccos}, {"arcsin", Function::Arcsin},
-    {"ln", Function::Ln},   {"sqrt", Function::Sqrt},
-};
-
-const NamedFunction* findFunction(std::string_view name) {
-    for (const auto& f : functions)
-        if (f.name == name) return &f;
-    return nullptr;
+std::uint8_t findWord(std::string_view name) {
+    for (std::uint8_t w = 1; w < std::size(words); ++w)
+        if (words[w] == name) return w;
+    return Other;
 }
 
-double apply(Function f, double x) {
-    switch (f) {
-    case Function::Cos:
+double apply(std::uint8_t function, double x) {
+    switch (function) {
+    case Cos:
         return std::cos(x);
-    case Function::Sin:
+    case Sin:
         return std::sin(x);
-    case Function::Tg:
+    case Tg:
         return std::tan(x);
-    case Function::Ctg:
+    case Ctg:
         return 1 / std::tan(x);
-    case Function::Arccos:
+    case Arccos:
         return std::atan2(std::sqrt(1 - x * x), x);
-    case Function::Arcsin:
+    case Arcsin:
         return std::atan2(x, std::sqrt(1 - x * x));
-    case Function::Ln:
+    case Ln:
         return x > 0 ? std::log(x) : 0;
-    case Function::Sqrt:
+    case Sqrt:
         return std::sqrt(x);
     }
     return 0;
 }
 
-// One evaluation over a working text that ends with the end mark. Names are lower-cased and
-// decimal commas turned into points in place.
-struct Parser {
-    Parser(char* workingText, ParseErrorReporter* errors) : text(workingText), reporter(errors) {}
+// Reads a working text into tokens up to the next end mark and returns the end mark's place.
+// Names are lower-cased and decimal commas turned into points in place.
+char* lex(char* text, std::vector<Lexeme>& out) {
+    for (;;) {
+        const auto c = static_cast<unsigned char>(*text);
+        char* const start = text;
+        if (c == endMark) return text;
+        Lexeme l;
+        if (c == '(' || c == ')') {
+            l.token = Lexeme::Bracket;
+            l.sign = *text++;
+        } else if (c == '+' || c == '-' || c == '*' || c == '/' || c == '^') {
+            l.token = Lexeme::Operator;
+            l.sign = *text++;
+            if (*text == '=') {
+                l = {Lexeme::Bracket};
+                ++text;
+            }
+        } else if (isDigit(c)) {
+            std::uint32_t whole = 0; // wraps modulo 2^32, as the 32-bit integer it becomes
+            for (; isDigit(*text); ++text)
+                whole = whole * 10 + static_cast<std::uint32_t>(*text - '0');
+            if (*text != '.' && *text != ',') {
+                l.token = Lexeme::Whole;
+                l.number = static_cast<std::int32_t>(whole);
+            } else {
+                l.token = Lexeme::Real;
+                *text++ = '.';
+                while (isDigit(*text))
+                    ++text;
+                // "5." reads as 5; correctly rounded, too large is infinite (notFinite), too small
+                // 0. The point is "." (the C locale's) whatever the locale.
+                l.number = decimalToReal({start, static_cast<std::size_t>(text - start)});
+            }
+        } else if (isNameStart(c)) {
+            l.token = Lexeme::Name;
+            for (; isNameChar(*text); ++text)
+                if (*text >= 'A' && *text <= 'Z') *text += 'a' - 'A';
+            l.word = findWord({start, static_cast<std::size_t>(text - start)});
+        } else {
+            ++text; // tab, blank and every other character
+            continue;
+        }
+        out.push_back(l);
+    }
+}
 
-    char* text;
+// One evaluation over the tokens of a working text.
+struct Parser {
+    Parser(const std::vector<Lexeme>& tokens, ParseErrorReporter* errors)
+        : at(tokens.data()), end(tokens.data() + tokens.size()), reporter(errors) {}
+
+    const Lexeme* at;
+    const Lexeme* end;
     ParseErrorReporter* reporter;
-    std::size_t pos = 0;
-    Token token = Token::End;
-    std::string_view tokenText;
-    double number = 0;
+    Lexeme current;
     int depth = 0;
     bool failed = false; // a domain error or too deep nesting: the evaluation is over
 
@@ -119,8 +156,7 @@ struct Parser {
     void fail() {
         if (!failed) report();
         failed = true;
-        token = Token::End;
-        tokenText = {};
+        current = {};
     }
 
     // Every number and every operation's result passes here: NaN or infinity fails the
@@ -131,76 +167,17 @@ struct Parser {
         return 0;
     }
 
-    void next() {
-        tokenText = {};
-        if (failed) return;
-        for (;;) {
-            const auto c = static_cast<unsigned char>(text[pos]);
-            const std::size_t start = pos;
-            if (c == endMark) {
-                token = Token::End;
-                return;
-            }
-            if (c == '(' || c == ')') {
-                token = Token::Bracket;
-                tokenText = {text + pos++, 1};
-                return;
-            }
-            if (c == '+' || c == '-' || c == '*' || c == '/' || c == '^') {
-                token = Token::Operator;
-                if (text[++pos] == '=') {
-                    token = Token::Bracket;
-                    ++pos;
-                }
-                tokenText = {text + start, pos - start};
-                return;
-            }
-            if (isDigit(c)) {
-                readNumber();
-                return;
-            }
-            if (isNameStart(c)) {
-                token = Token::Name;
-                for (; isNameChar(text[pos]); ++pos)
-                    if (text[pos] >= 'A' && text[pos] <= 'Z') text[pos] += 'a' - 'A';
-                tokenText = {text + start, pos - start};
-                return;
-            }
-            ++pos; // tab, blank and every other character
-        }
-    }
+    void next() { current = failed || at == end ? Lexeme{} : *at++; }
 
-    void readNumber() {
-        const std::size_t start = pos;
-        std::uint32_t whole = 0; // wraps modulo 2^32, as the 32-bit integer it becomes
-        for (; isDigit(text[pos]); ++pos)
-            whole = whole * 10 + static_cast<std::uint32_t>(text[pos] - '0');
-        if (text[pos] != '.' && text[pos] != ',') {
-            token = Token::Whole;
-            number = static_cast<std::int32_t>(whole);
-        } else {
-            token = Token::Real;
-            text[pos++] = '.';
-            while (isDigit(text[pos]))
-                ++pos;
-            // "5." reads as 5; correctly rounded, too large is infinite (notFinite), too small 0.
-            fast_float::from_chars(text + start, text + pos, number, fast_float::fixed);
-        }
-        tokenText = {text + start, pos - start};
-    }
-
-    // Operator tokens are one character; a bracket token is "(", ")" or a sign followed by "=".
-    bool isSign(char c) const { return token == Token::Operator && tokenText[0] == c; }
-    bool isBracket(char c) const {
-        return token == Token::Bracket && tokenText.size() == 1 && tokenText[0] == c;
-    }
-    bool isName(std::string_view s) const { return token == Token::Name && tokenText == s; }
+    bool isSign(char c) const { return current.token == Lexeme::Operator && current.sign == c; }
+    bool isBracket(char c) const { return current.token == Lexeme::Bracket && current.sign == c; }
+    bool isName(Word w) const { return current.token == Lexeme::Name && current.word == w; }
 
     // sum: product, then any number of ("+" | "-") product
     Value sum() {
         Value r = product();
         while (isSign('+') || isSign('-')) {
-            const bool plus = tokenText[0] == '+';
+            const bool plus = current.sign == '+';
             next();
             const Value b = product();
             r = {checked(plus ? r.value + b.value : r.value - b.value), b.ok};
@@ -211,8 +188,10 @@ struct Parser {
     // product: power, then any number of ("*" | "/" | "div" | "mod") power
     Value product() {
         Value r = power();
-        while (isSign('*') || isSign('/') || isName("div") || isName("mod")) {
-            const char op = tokenText[0]; // '*', '/', 'd' or 'm'
+        while (isSign('*') || isSign('/') || isName(Div) || isName(Mod)) {
+            const char op = current.token == Lexeme::Operator ? current.sign
+                            : current.word == Div             ? 'd'
+                                                              : 'm';
             next();
             const Value b = power();
             r = {checked(multiply(op, r.value, b.value)), b.ok};
@@ -278,21 +257,21 @@ struct Parser {
     // primary: "(" sum ")" | number | "pi" | "e" | function "(" sum ")"
     Value primary() {
         Value r{0, false};
-        if (token == Token::Whole || token == Token::Real) {
-            r = {checked(number), true};
+        if (current.token == Lexeme::Whole || current.token == Lexeme::Real) {
+            r = {checked(current.number), true};
         } else if (isBracket('(')) {
             const Value inner = group();
             r = {inner.value, inner.ok && isBracket(')')};
-        } else if (isName("pi")) {
+        } else if (isName(Pi)) {
             r = {pi, true};
-        } else if (isName("e")) {
+        } else if (isName(E)) {
             r = {euler, true};
-        } else if (const NamedFunction* f =
-                       token == Token::Name ? findFunction(tokenText) : nullptr) {
+        } else if (current.token == Lexeme::Name && current.word >= Cos) {
+            const std::uint8_t function = current.word;
             next();
             if (isBracket('(')) {
                 const Value inner = group();
-                if (isBracket(')')) r = {checked(apply(f->function, inner.value)), inner.ok};
+                if (isBracket(')')) r = {checked(apply(function, inner.value)), inner.ok};
             }
         }
         if (failed) return {0, false};
@@ -303,15 +282,24 @@ struct Parser {
 };
 
 // Writes the text of values[k-1] over every "%k", k = 1, 2, ... in order; each search goes on
-// after the text it inserted.
-void substitute(std::string& text, std::string& scratch, std::span<const double> values) {
+// after the text it inserted. With `slots`, each "%k" becomes a slot mark instead: the end mark
+// and two capital letters that spell k-1 (k <= 256).
+void substitute(std::string& text, std::string& scratch, std::span<const double> values,
+                bool slots) {
     char pattern[24] = {'%'};
+    char inserted[maxRealTextLength];
     for (std::size_t k = 1; k <= values.size(); ++k) {
         const auto end = std::to_chars(pattern + 1, pattern + sizeof pattern, k).ptr;
         const std::string_view placeholder(pattern, static_cast<std::size_t>(end - pattern));
         std::size_t at = text.find(placeholder);
         if (at == std::string::npos) continue;
-        const std::string value = realToText(values[k - 1]);
+        const char mark[] = {endMark, static_cast<char>('A' + (k - 1) / 16),
+                             static_cast<char>('A' + (k - 1) % 16)};
+        const std::string_view value =
+            slots ? std::string_view(mark, 3)
+                  : std::string_view(inserted,
+                                     static_cast<std::size_t>(
+                                         writeRealText(values[k - 1], inserted) - inserted));
         scratch.clear();
         std::size_t from = 0;
         for (; at != std::string::npos; at = text.find(placeholder, from)) {
@@ -325,19 +313,85 @@ void substitute(std::string& text, std::string& scratch, std::span<const double>
 
 } // namespace
 
+// The formula with slot marks for its placeholders, read into tokens. A value's text is an
+// optional "-", digits and perhaps a point and digits: it stands alone when the character before
+// its slot cannot run on into it ('%', a digit, a name's, a point or a comma) and the one after
+// cannot continue its number. Otherwise, and for a formula that holds the end mark, the template
+// is not used.
+bool Evaluator::readTemplate(std::string_view formula, std::span<const double> values) {
+    formula_.assign(formula);
+    count_ = values.size();
+    template_.clear();
+    if (values.size() > 256 || formula.find(endMark) != std::string_view::npos) return false;
+    valueTokens_.assign(values.size(), {});
+    std::string text(formula), scratch;
+    substitute(text, scratch, values, true);
+    templateLength_ = text.size();
+    text.push_back(endMark);
+    char* const last = text.data() + text.size() - 1;
+    for (char* p = text.data();; p += 3) {
+        p = lex(p, template_);
+        if (p == last) return true;
+        const auto before = static_cast<unsigned char>(p == text.data() ? ' ' : p[-1]);
+        if (before == '%' || before == '.' || before == ',' || isNameChar(before)) return false;
+        if (isDigit(p[3]) || p[3] == '.' || p[3] == ',') return false;
+        templateLength_ -= 3;
+        Lexeme slot{Lexeme::Slot};
+        slot.slot = static_cast<std::uint8_t>((p[1] - 'A') * 16 + (p[2] - 'A'));
+        template_.push_back(slot);
+    }
+}
+
+// The template's tokens with each slot's value read from its text; false when the working text
+// would be longer than maxFormulaLength.
+bool Evaluator::fromTemplate(std::span<const double> values, std::vector<Lexeme>& tokens) {
+    std::size_t length = templateLength_;
+    for (const Lexeme& l : template_) {
+        if (l.token != Lexeme::Slot) {
+            tokens.push_back(l);
+            continue;
+        }
+        ValueTokens& v = valueTokens_[l.slot];
+        const auto bits = std::bit_cast<std::uint64_t>(values[l.slot]);
+        if (v.length == 0 || v.bits != bits) {
+            char text[maxRealTextLength + 1];
+            char* const end = writeRealText(values[l.slot], text);
+            *end = endMark;
+            const std::size_t first = tokens.size();
+            lex(text, tokens);
+            v.bits = bits;
+            v.length = static_cast<std::size_t>(end - text);
+            v.count = tokens.size() - first; // "-" and a number at most
+            std::copy(tokens.begin() + static_cast<std::ptrdiff_t>(first), tokens.end(), v.tokens);
+        } else {
+            tokens.insert(tokens.end(), v.tokens, v.tokens + v.count);
+        }
+        length += v.length;
+    }
+    return length <= maxFormulaLength;
+}
+
 double Evaluator::calculate(std::string_view formula, std::span<const double> values) {
     // The buffers are taken out while in use: an evaluation started while this one waits in a
     // parse-error box (its modal loop runs timers) works on buffers of its own.
-    std::string text = std::move(work_), scratch = std::move(scratch_);
-    text.assign(formula);
-    substitute(text, scratch, values);
-    if (text.size() > maxFormulaLength) text.resize(maxFormulaLength);
-    text.push_back(endMark);
-    Parser parser(text.data(), reporter_);
+    std::vector<Lexeme> tokens = std::move(tokens_);
+    tokens.clear();
+    if (formula != formula_ || values.size() != count_) templateOk_ = readTemplate(formula, values);
+    if (!templateOk_ || !fromTemplate(values, tokens)) {
+        tokens.clear();
+        std::string text = std::move(work_), scratch = std::move(scratch_);
+        text.assign(formula);
+        substitute(text, scratch, values, false);
+        if (text.size() > maxFormulaLength) text.resize(maxFormulaLength);
+        text.push_back(endMark);
+        lex(text.data(), tokens);
+        work_ = std::move(text);
+        scratch_ = std::move(scratch);
+    }
+    Parser parser(tokens, reporter_);
     parser.next();
     const Value r = parser.sum();
-    work_ = std::move(text);
-    scratch_ = std::move(scratch);
+    tokens_ = std::move(tokens);
     return r.ok && !parser.failed ? r.value : 0;
 }
 

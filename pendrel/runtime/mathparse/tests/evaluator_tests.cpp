@@ -178,6 +178,29 @@ TEST_F(EvaluatorTest, Substitution) {
     });
 }
 
+// A value's text joins the characters around it as if typed there, and the same formula read
+// again takes its new values (and its new number of values).
+TEST_F(EvaluatorTest, ValueTextInItsPlace) {
+    check({
+        {"2*%1", {-3}, -6},
+        {"2 %1", {-3}, -1}, // "2 -3": the sign becomes the operator
+        {"2 %1", {3}, 2},   // "2 3"
+        {"a%1+2", {5}, 2, 1},
+        {"a%1+2", {-5}, -3, 1}, // "a-5+2"
+        {"%1.5", {2}, 2.5},
+        {"%1.5", {0.25}, 0.25},
+        {"%1,5", {3}, 3.5},
+        {"(%1)^%2", {-2, 3}, -8},
+        {"%1%1", {1}, 11},
+        {"%1 mod 7", {100}, 2},
+        {"%1e", {1.5}, 1.5},
+        {"%1+0", {1e20}, 1661992960}, // all 21 digits, wrapped as a whole number
+        {"%1*%2", {2, 5}, 10},
+        {"%1*%2", {2}, 4}, // "2*%2": "%" skipped
+        {"%1*%2", {-2, -5}, 10},
+    });
+}
+
 TEST_F(EvaluatorTest, FailedPrimaries) {
     check({
         {"x+2", {}, 2, 1},       {"2+", {}, 0, 1},     {"(2+3", {}, 0, 1},  {"", {}, 0, 1},
