@@ -28,19 +28,6 @@ char toCp1251(char32_t c) {
     return '?';
 }
 
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 char32_t fromCp1251(char c) {
     const auto b = static_cast<unsigned char>(c);
     return b < 0x80 ? b : upper[b - 0x80];
@@ -96,13 +83,6 @@ std::string utf8ToCp1251(std::string_view utf8) {
         out += toCp1251(c);
         n += length;
     }
-    return out;
-}
-
-std::string cp1251ToUtf8(std::string_view text) {
-    std::string out;
-    for (char c : text)
-        appendUtf8(out, fromCp1251(c));
     return out;
 }
 

@@ -10,6 +10,5 @@ namespace pendrel {
 std::wstring cp1251ToWide(std::string_view text);
 std::string wideToCp1251(std::wstring_view text);
 std::string utf8ToCp1251(std::string_view utf8);
-std::string cp1251ToUtf8(std::string_view text);
 
 } // namespace pendrel

@@ -105,16 +105,9 @@ class Element {
     template <class D> void declareSurface();
     // The settings as the tables left them, typed: read once, when the network is built.
     template <class S> S settingsAs() const;
-
-    std::uint16_t addPoint(PointKind kind, std::string name);
-    void addPoints(const Points& points);
-    // The settings of a Settings struct with the struct's values as defaults; the struct filled
-    // with the settings' values.
-    template <class S> void declareSettings(S& defaults);
-    template <class S> void readSettings(S& typed) const;
-    // Replaces every point of `kind` by prefix1 … prefixN (data inputs get their settings).
+    // Replaces every point of `kind` by prefix1 … prefixN (data inputs get their settings): the
+    // points whose count follows a setting.
     void setNumberedPoints(PointKind kind, std::string_view prefix, std::size_t n);
-    void declareSetting(std::string name, TData initial = {});
 
     // Fires the event output `out`; its link gets its own copy of the value.
     void fire(std::uint16_t out, const TData& data) const;
@@ -139,6 +132,13 @@ class Element {
 
   private:
     friend struct SettingDeclarer;
+    // A kind's points and settings come only from its declaration (declareSurface) and its
+    // numbered points.
+    std::uint16_t addPoint(PointKind kind, std::string name);
+    void addPoints(const Points& points);
+    template <class S> void declareSettings(S& defaults);
+    template <class S> void readSettings(S& typed) const;
+    void declareSetting(std::string name, TData initial = {});
     static constexpr std::size_t index(PointKind k) { return static_cast<std::size_t>(k); }
     static void workEntry(Element& target, std::uint16_t point, TData& data);
     static void answerEntry(Element& target, std::uint16_t point, TData& data);

@@ -267,7 +267,7 @@ TEST(CodePage, Windows1251) {
     for (int b = 1; b < 256; ++b)
         all += static_cast<char>(b);
     EXPECT_EQ(wideToCp1251(cp1251ToWide(all)), all);
-    EXPECT_EQ(cp1251ToUtf8(utf8ToCp1251("Точний результат (slow)")), "Точний результат (slow)");
+    EXPECT_EQ(cp1251ToWide(utf8ToCp1251("Точний результат (slow)")), L"Точний результат (slow)");
 
     EXPECT_EQ(cp1251ToWide("R\xED \xB3\xBF\xBA\xB4 \x88\xB9"), L"Rн іїєґ €№");
     EXPECT_EQ(utf8ToCp1251("Iн мA"), "I\xED \xEC"

@@ -4,28 +4,21 @@
 
 namespace pendrel {
 
-MathParse::MathParse() {
-    declareSetting("MathStr", TData::fromText({}));
-    declareSetting("ArgCount", intValue(0));
-    declareSetting("ResultType", intValue(0));
-}
-
+// The inputs follow ArgCount as the tables set it, before the links are made.
 void MathParse::applySetting(std::string_view name, const TData& value) {
     Element::applySetting(name, value);
-    if (name == "MathStr") {
-        formula_ = value.toText();
-    } else if (name == "ResultType") {
-        integerResult_ = value.toInt() == 0;
-    } else if (name == "ArgCount") {
-        const std::int32_t n = value.toInt();
-        if (n < 0 || n > 255)
-            throw SchemaError("ArgCount of " + role() + " out of range: " + value.toText());
-        setNumberedPoints(PointKind::DataIn, "X", static_cast<std::size_t>(n));
-        inputs_.assign(static_cast<std::size_t>(n), 0.0);
-    }
+    if (name != "ArgCount") return;
+    const std::int32_t n = value.toInt();
+    if (n < 0 || n > 255)
+        throw SchemaError("ArgCount of " + role() + " out of range: " + value.toText());
+    setNumberedPoints(PointKind::DataIn, "X", static_cast<std::size_t>(n));
+    inputs_.assign(static_cast<std::size_t>(n), 0.0);
 }
 
 void MathParse::configure(const BuildContext& context) {
+    const auto s = settingsAs<Surface::Settings>();
+    formula_ = s.mathStr;
+    integerResult_ = s.resultType == 0;
     evaluator_ = Evaluator(context.reporter);
 }
 
@@ -45,7 +38,7 @@ TData MathParse::result() const {
 }
 
 void registerMathParse(KindRegistry& kinds) {
-    kinds.add("MathParse", [] { return std::make_unique<MathParse>(); });
+    kinds.add(std::string(MathParse::Surface::kind), [] { return std::make_unique<MathParse>(); });
 }
 
 } // namespace pendrel

@@ -17,7 +17,22 @@ namespace pendrel {
 // (0 before the first doCalc). Parse errors go to the build's reporter.
 class MathParse : public Element {
   public:
-    MathParse();
+    struct Surface {
+        static constexpr std::string_view kind = "MathParse";
+        static constexpr Points points{
+            .eventIn = {"doCalc"}, .eventOut = {"onResult"}, .dataOut = {"Result"}}; // and X1 …
+        struct Settings {
+            std::string mathStr;
+            std::int32_t argCount = 0;
+            std::int32_t resultType = 0;
+            void fields(FieldVisitor& f) {
+                f("MathStr", mathStr);
+                f("ArgCount", argCount);
+                f("ResultType", resultType);
+            }
+        };
+    };
+    MathParse() { declareSurface<Surface>(); }
     void applySetting(std::string_view name, const TData& value) override;
     void configure(const BuildContext& context) override;
     void work(std::uint16_t in, TData& data) override;
@@ -26,9 +41,7 @@ class MathParse : public Element {
   private:
     TData result() const;
 
-    const std::uint16_t doCalc_ = addPoint(PointKind::EventIn, "doCalc");
-    const std::uint16_t onResult_ = addPoint(PointKind::EventOut, "onResult");
-    const std::uint16_t result_ = addPoint(PointKind::DataOut, "Result");
+    static constexpr auto onResult_ = Surface::points.eventOut["onResult"];
     std::string formula_;
     bool integerResult_ = true;
     std::vector<double> inputs_;
