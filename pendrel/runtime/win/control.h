@@ -8,7 +8,7 @@
 
 #include <windows.h>
 
-#include "../window_settings.h"
+#include "window_settings.h"
 
 namespace pendrel::win {
 

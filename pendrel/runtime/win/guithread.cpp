@@ -1,7 +1,7 @@
 #include "guithread.h"
 
-#include "../gate.h"
 #include "control_model.h"
+#include "gate.h"
 #include "messages.h"
 
 namespace pendrel::win {

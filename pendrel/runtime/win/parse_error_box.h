@@ -1,7 +1,7 @@
 // The Windows face of a parse error: a modal box owned by no window.
 #pragma once
 
-#include "../reporter.h"
+#include "reporter.h"
 
 namespace pendrel {
 

@@ -3,9 +3,9 @@
 #include <iterator>
 #include <utility>
 
-#include "../codepage.h"
-#include "../gate.h"
+#include "codepage.h"
 #include "control.h"
+#include "gate.h"
 #include "guithread.h"
 #include "window_element.h"
 #include "window_kinds.h"

@@ -13,8 +13,8 @@
 
 #include <windows.h>
 
-#include "../element.h"
-#include "../window_surfaces.h"
+#include "element.h"
+#include "window_surfaces.h"
 
 namespace pendrel {
 

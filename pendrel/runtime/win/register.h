@@ -1,7 +1,7 @@
 // Registers the window and platform kinds of this layer by kind name.
 #pragma once
 
-#include "../network.h"
+#include "network.h"
 
 namespace pendrel {
 

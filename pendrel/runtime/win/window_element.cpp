@@ -1,6 +1,6 @@
 #include "window_element.h"
 
-#include "../codepage.h"
+#include "codepage.h"
 #include "guithread.h"
 
 namespace pendrel {

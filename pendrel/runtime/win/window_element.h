@@ -7,10 +7,10 @@
 #include <string>
 #include <type_traits>
 
-#include "../element.h"
-#include "../window_surfaces.h"
 #include "control.h"
 #include "control_model.h"
+#include "element.h"
+#include "window_surfaces.h"
 
 namespace pendrel {
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <utility>
 
-#include "../codepage.h"
+#include "codepage.h"
 #include "guithread.h"
 #include "messages.h"
 #include "picture.h"
