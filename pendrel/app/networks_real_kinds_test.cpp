@@ -3,12 +3,12 @@
 #include "networks_fixture.h"
 #include "platform_kinds.h"
 #include "register.h"
+#include "window_harness.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,19 +18,7 @@ namespace {
 
 using test::Journal;
 using test::Networks;
-
-// Processes this thread's messages (timer ticks, the worker's requests) until done() or 10 s.
-bool pumpUntil(const std::function<bool()>& done) {
-    const ULONGLONG end = GetTickCount64() + 10000;
-    while (!done()) {
-        if (GetTickCount64() > end) return false;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageW(&msg);
-    }
-    return true;
-}
+using test::pumpUntil;
 
 // The stand-ins have the points of the kinds they stand in for.
 TEST(StandIns, HaveThePointsOfTheRealKinds) {

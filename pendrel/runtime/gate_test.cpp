@@ -1,5 +1,6 @@
 #include "gate.h"
 
+#include "eventually.h"
 #include "kinds.h"
 #include "network.h"
 #include "pendrel_test_support.h"
@@ -16,13 +17,6 @@ namespace pendrel {
 namespace {
 
 using namespace std::chrono_literals;
-
-// Polls `done` for up to 10 s.
-bool eventually(const std::function<bool()>& done) {
-    for (int i = 0; i < 1000; ++i, std::this_thread::sleep_for(10ms))
-        if (done()) return true;
-    return done();
-}
 
 TEST(Gate, LevelsReleaseAllAndReenter) {
     Gate gate;

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "harness.h"
+#include "window_harness.h"
 #include "platform_kinds.h"
 
 namespace pendrel::test {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "gate.h"
-#include "harness.h"
+#include "window_harness.h"
 #include "platform_kinds.h"
 #include "window_kinds.h"
 

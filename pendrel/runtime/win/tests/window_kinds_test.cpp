@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "harness.h"
+#include "window_harness.h"
 
 #include "window_kinds.h"
 #include <commctrl.h>

@@ -1,5 +1,6 @@
-// Builds a small network on a real (hidden) main window in the test process and drives its
-// points; a Probe element (pendrel_test_support.h) records the events that reach it.
+// The window layer's tests: a small network built on a real (hidden) main window in the test
+// process, whose points the test drives (a Probe element, pendrel_test_support.h, records the
+// events that reach it), and waiting while this thread's messages are dispatched.
 #pragma once
 
 #include <chrono>
@@ -53,8 +54,9 @@ struct Net {
     HWND hwnd(std::string_view role) const { return get<WindowElement>(role).hwnd(); }
 };
 
-// Dispatches this thread's messages until `done` holds or `ms` pass; returns done().
-inline bool pumpUntil(const std::function<bool()>& done, int ms = 5000) {
+// Dispatches this thread's messages (timer ticks, the worker's requests) until `done` holds or
+// `ms` pass; returns done().
+inline bool pumpUntil(const std::function<bool()>& done, int ms = 10000) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
