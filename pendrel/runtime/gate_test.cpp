@@ -4,6 +4,7 @@
 #include "kinds.h"
 #include "network.h"
 #include "pendrel_test_support.h"
+#include "row_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,9 @@
 
 namespace pendrel {
 namespace {
+
+using tables::number;
+using tables::operator+;
 
 using namespace std::chrono_literals;
 
@@ -149,13 +153,10 @@ TEST(Gate, ForLoopOnAWorkerEndsAtTheTestAfterAStopFromTheOtherThread) {
     KindRegistry kinds;
     registerCoreKinds(kinds);
     Schema schema{
-        .elements =
-            {{"For_Search",
-              "For",
-              {{"Start", intValue(1)}, {"End", intValue(10'000'000)}, {"Step", intValue(1)}}},
-             {"Counter_R2",
-              "Counter",
-              {{"Min", intValue(1)}, {"Max", intValue(100'000'000)}, {"Step", intValue(1)}}}},
+        .elements = {{"For_Search", "For",
+                      number("Start", 1) + number("End", 10'000'000) + number("Step", 1)},
+                     {"Counter_R2", "Counter",
+                      number("Min", 1) + number("Max", 100'000'000) + number("Step", 1)}},
         .events = {{"For_Search", "onEvent", "Counter_R2", "doNext"}},
     };
     Gate gate;

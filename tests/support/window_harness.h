@@ -17,6 +17,7 @@
 #include "network.h"
 #include "pendrel_test_support.h"
 #include "register.h"
+#include "row_settings.h"
 #include "window_element.h"
 
 namespace pendrel::test {
@@ -24,15 +25,10 @@ namespace pendrel::test {
 // A schema hosted by a main window "Form" (330, 176, 364 x 416, hidden until shown).
 inline Schema onForm(std::vector<ElementRow> rows, std::vector<EventLinkRow> events = {},
                      std::vector<DataLinkRow> data = {}) {
+    using namespace tables;
     Schema s;
     s.host = "Form";
-    s.elements.push_back({"Form",
-                          "MainForm",
-                          {{"Left", intValue(330)},
-                           {"Top", intValue(176)},
-                           {"Width", intValue(364)},
-                           {"Height", intValue(416)},
-                           {"Caption", textValue("Test form")}}});
+    s.elements.push_back({"Form", "MainForm", at(330, 176, 364, 416) + caption("Test form")});
     for (auto& r : rows)
         s.elements.push_back(std::move(r));
     s.events = std::move(events);
