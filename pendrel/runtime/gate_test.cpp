@@ -1,8 +1,10 @@
 #include "gate.h"
 
+#include "eventually.h"
 #include "kinds.h"
 #include "network.h"
 #include "pendrel_test_support.h"
+#include "row_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +17,10 @@
 namespace pendrel {
 namespace {
 
-using namespace std::chrono_literals;
+using tables::number;
+using tables::operator+;
 
-// Polls `done` for up to 10 s.
-bool eventually(const std::function<bool()>& done) {
-    for (int i = 0; i < 1000; ++i, std::this_thread::sleep_for(10ms))
-        if (done()) return true;
-    return done();
-}
+using namespace std::chrono_literals;
 
 TEST(Gate, LevelsReleaseAllAndReenter) {
     Gate gate;
@@ -155,13 +153,10 @@ TEST(Gate, ForLoopOnAWorkerEndsAtTheTestAfterAStopFromTheOtherThread) {
     KindRegistry kinds;
     registerCoreKinds(kinds);
     Schema schema{
-        .elements =
-            {{"For_Search",
-              "For",
-              {{"Start", intValue(1)}, {"End", intValue(10'000'000)}, {"Step", intValue(1)}}},
-             {"Counter_R2",
-              "Counter",
-              {{"Min", intValue(1)}, {"Max", intValue(100'000'000)}, {"Step", intValue(1)}}}},
+        .elements = {{"For_Search", "For",
+                      number("Start", 1) + number("End", 10'000'000) + number("Step", 1)},
+                     {"Counter_R2", "Counter",
+                      number("Min", 1) + number("Max", 100'000'000) + number("Step", 1)}},
         .events = {{"For_Search", "onEvent", "Counter_R2", "doNext"}},
     };
     Gate gate;

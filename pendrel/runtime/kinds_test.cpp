@@ -1,4 +1,5 @@
 #include "pendrel_test_support.h"
+#include "row_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,10 @@ using pendrel::test::kindsWithProbe;
 using pendrel::test::Probe;
 
 namespace {
+
+using tables::number;
+using tables::operator+;
+using tables::text;
 
 std::vector<std::int32_t> ints(const std::vector<TData>& values) {
     std::vector<std::int32_t> out;
@@ -24,9 +29,9 @@ TEST(Hub, FiresOutputsInOrderDepthFirstWithCopies) {
     const Schema schema{
         {
             {"Src", "Probe"},
-            {"Hub_A", "Hub", {{"InCount", intValue(2)}, {"OutCount", intValue(3)}}},
+            {"Hub_A", "Hub", number("InCount", 2) + number("OutCount", 3)},
             {"P3", "Probe"},
-            {"Hub_B", "Hub", {{"OutCount", intValue(2)}}},
+            {"Hub_B", "Hub", number("OutCount", 2)},
             {"P1", "Probe"},
             {"P2", "Probe"},
             {"P4", "Probe"},
@@ -52,8 +57,8 @@ TEST(DoData, FiresItsDataAndIgnoresTheIncomingValue) {
     const auto kinds = kindsWithProbe();
     const Schema schema{
         {{"Src", "Probe"},
-         {"DoData_Text", "DoData", {{"Data", textValue("Design")}}},
-         {"DoData_Linked", "DoData", {{"Data", intValue(5)}}},
+         {"DoData_Text", "DoData", text("Data", "Design")},
+         {"DoData_Linked", "DoData", number("Data", 5)},
          {"Value", "Probe"},
          {"Out", "Probe"}},
         {{"Src", "onOut", "DoData_Text", "doData"},
@@ -75,13 +80,13 @@ TEST(GetData, EveryOutputPullsThroughItsLinkAtTheMomentOfTheRead) {
     const auto kinds = kindsWithProbe();
     const Schema schema{
         {{"Source", "Probe"},
-         {"GetData_Handle", "GetData", {{"OutCount", intValue(2)}}},
-         {"GetData_Unlinked", "GetData", {{"Data", intValue(4)}}},
+         {"GetData_Handle", "GetData", number("OutCount", 2)},
+         {"GetData_Unlinked", "GetData", number("Data", 4)},
          {"GetData_Empty", "GetData"},
          {"A", "Probe"},
          {"B", "Probe"},
          {"C", "Probe"},
-         {"D", "Probe", {{"In", textValue("keep")}}}},
+         {"D", "Probe", text("In", "keep")}},
         {},
         {{"GetData_Handle", "Data", "Source", "Out"},
          {"A", "In", "GetData_Handle", "Var1"},
@@ -162,12 +167,9 @@ TEST(If_else, DataModeOffersAndPassesTheIncomingValue) {
         SCOPED_TRACE(c.mode);
         Schema schema{
             {{"Src", "Probe"},
-             {"If_else_X",
-              "If_else",
-              {{"Type", intValue(If_else::Equal)},
-               {"Op1", intValue(0)},
-               {"Op2", intValue(7)},
-               {"DataMode", intValue(c.mode)}}},
+             {"If_else_X", "If_else",
+              number("Type", If_else::Equal) + number("Op1", 0) + number("Op2", 7) +
+                  number("DataMode", c.mode)},
              {"Seven", "Probe"},
              {"True", "Probe"},
              {"False", "Probe"}},
@@ -190,7 +192,7 @@ TEST(Case, MatchFiresNullElsePassesTheValue) {
     const auto kinds = kindsWithProbe();
     const Schema schema{
         {{"Src", "Probe"},
-         {"Case_EnterDown", "Case", {{"Value", intValue(1)}}},
+         {"Case_EnterDown", "Case", number("Value", 1)},
          {"Match", "Probe"},
          {"Else", "Probe"}},
         {{"Src", "onOut", "Case_EnterDown", "doCase"},
@@ -239,7 +241,7 @@ struct ForFixture {
 };
 
 Settings loop(std::int32_t start, std::int32_t end, std::int32_t step) {
-    return {{"Start", intValue(start)}, {"End", intValue(end)}, {"Step", intValue(step)}};
+    return number("Start", start) + number("End", end) + number("Step", step);
 }
 
 TEST(For, IndexesFromStartToEndByStep) {
@@ -331,10 +333,8 @@ struct CounterFixture {
 
 Settings counter(std::int32_t min, std::int32_t max, std::int32_t step,
                  Counter::Direction direction) {
-    return {{"Min", intValue(min)},
-            {"Max", intValue(max)},
-            {"Step", intValue(step)},
-            {"Direction", intValue(direction)}};
+    return number("Min", min) + number("Max", max) + number("Step", step) +
+           number("Direction", direction);
 }
 
 TEST(Counter, StepsAndWraps) {
@@ -388,7 +388,7 @@ TEST(Memory, HoldsStoresAndClears) {
     const Schema schema{
         {{"Store", "Probe"},
          {"Clear", "Probe"},
-         {"Memory_ShadeHeight", "Memory", {{"Default", intValue(38)}}},
+         {"Memory_ShadeHeight", "Memory", number("Default", 38)},
          {"Out", "Probe"},
          {"Reader", "Probe"}},
         {{"Store", "onOut", "Memory_ShadeHeight", "doValue"},

@@ -1,4 +1,5 @@
 #include "pendrel_test_support.h"
+#include "row_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,9 @@ using pendrel::test::kindsWithProbe;
 using pendrel::test::Probe;
 
 namespace {
+
+using tables::number;
+using tables::operator+;
 
 // Each fault fails the build with a message that names where it is: the element and the setting,
 // or the whole link row.
@@ -21,8 +25,8 @@ TEST(Builder, FaultsInTheTablesFailAtBuildTimeNamingTheirRow) {
     } cases[] = {
         {"unknown kind", {{{"A", "Gadget"}}}, {"Gadget"}},
         {"duplicate role", {{{"A", "Probe"}, {"A", "Hub"}}}, {"A"}},
-        {"unknown setting", {{{"A", "Hub", {{"Outcount", intValue(2)}}}}}, {"A", "Outcount"}},
-        {"negative count", {{{"A", "Hub", {{"OutCount", intValue(-1)}}}}}, {"A", "OutCount"}},
+        {"unknown setting", {{{"A", "Hub", number("Outcount", 2)}}}, {"A", "Outcount"}},
+        {"negative count", {{{"A", "Hub", number("OutCount", -1)}}}, {"A", "OutCount"}},
         {"event link to unknown element",
          {two, {{"A", "onOut", "C", "doEvent"}}},
          {"A onOut -> C doEvent", "no element C"}},
@@ -48,7 +52,7 @@ TEST(Builder, FaultsInTheTablesFailAtBuildTimeNamingTheirRow) {
          {two, {}, {{"A", "In", "B", "In"}}},
          {"A In <- B In", "no data output In"}},
         {"hub output beyond its count",
-         {{{"A", "Probe"}, {"H", "Hub", {{"OutCount", intValue(2)}}}},
+         {{{"A", "Probe"}, {"H", "Hub", number("OutCount", 2)}},
           {{"H", "onEvent3", "A", "doEvent"}}},
          {"H onEvent3 -> A doEvent"}},
         {"one output linked twice",
@@ -149,7 +153,7 @@ const Schema& content() {
     static const Schema schema{
         {{"Panel_X", "Probe"},
          {"EditMulti", "EditMulti"},
-         {"Hub_Inner", "Hub", {{"OutCount", intValue(2)}}},
+         {"Hub_Inner", "Hub", number("OutCount", 2)},
          {"Inner", "Probe"},
          {"InnerReader", "Probe"}},
         {{"EditMulti", "doWork2", "Hub_Inner", "doEvent1"},
@@ -169,12 +173,9 @@ TEST(Containers, PointsPassStraightThroughEditMulti) {
         const Schema schema{
             {{"Form", "Probe"},
              {"Src", "Probe"},
-             {"Child_X",
-              kind,
-              {{"WorkCount", intValue(2)},
-               {"EventCount", intValue(2)},
-               {"DataCount", intValue(1)},
-               {"VarCount", intValue(1)}},
+             {"Child_X", kind,
+              number("WorkCount", 2) + number("EventCount", 2) + number("DataCount", 1) +
+                  number("VarCount", 1),
               &content()},
              {"Out1", "Probe"},
              {"Out2", "Probe"},
@@ -218,7 +219,7 @@ TEST(Containers, ContentFaultsFailAtBuildTime) {
     const Schema beyond{{{"EditMulti", "EditMulti"}, {"Inner", "Probe"}},
                         {{"EditMulti", "doWork2", "Inner", "doEvent"}}};
     for (const Schema* inside : {&none, &two, &beyond}) {
-        const Schema schema{{{"Child_X", "ChildPanel", {{"WorkCount", intValue(1)}}, inside}}};
+        const Schema schema{{{"Child_X", "ChildPanel", number("WorkCount", 1), inside}}};
         EXPECT_THROW(Network::build(schema, kinds), SchemaError);
     }
 }

@@ -4,21 +4,13 @@
 // text of 15 significant digits as MathParse does.
 #include "kinds.h"
 #include "mathparse.h"
+#include "networks_fixture.h"
 #include "pendrel_test_support.h"
 #include "shares.h"
 #include "stand_in_kinds.h"
 
 #include <gtest/gtest.h>
 
-#ifdef PENDREL_NETWORKS_REAL_KINDS
-#include "platform_kinds.h"
-#include "register.h"
-
-#include <functional>
-#endif
-
-#include <algorithm>
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,65 +20,11 @@
 namespace pendrel {
 namespace {
 
-using test::CheckBoxStandIn;
-using test::CountingMessage;
-using test::HandTimer;
 using test::HeldKeyboard;
 using test::Journal;
-using test::RecordingLabel;
+using test::Networks;
 using test::StandIn;
 using test::SyncThread;
-using test::TextInput;
-
-// The whole network as the program builds it, every window and platform kind a stand-in.
-class Networks : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        registerCoreKinds(kinds);
-        registerMathParse(kinds);
-        test::addStandIns(kinds, journal);
-        build();
-    }
-    void TearDown() override {
-        EXPECT_EQ(parseErrors.count, 0) << "every formula of the network parses";
-    }
-
-    // All shares; with `only`, those shares alone and a partial build. Either way in the
-    // program's order.
-    void build(std::vector<const Schema*> only = {}) {
-        const bool partial = !only.empty();
-        schema = partial ? combineShares(only) : combine(allShares(), creationOrder());
-        net = Network::build(schema, kinds, {.partial = partial, .reporter = &parseErrors});
-    }
-
-    void type(std::string_view role, std::string text) { net->get<TextInput>(role).text = text; }
-    void tickBox(bool ticked) {
-        auto& panel = net->get<ChildPanel>("ChildPanel_Exact");
-        panel.content()->get<CheckBoxStandIn>("CheckBox_Exact").ticked = ticked;
-    }
-    void click(std::string_view button = "BitBtn_Calc") {
-        net->get<StandIn>(button).fireOut("onClick");
-    }
-    bool tick(std::string_view timer) { return net->get<HandTimer>(timer).tick(); }
-    RecordingLabel& label(std::string_view role) { return net->get<RecordingLabel>(role); }
-    std::string shown(std::string_view role) { return label(role).caption; }
-    int boxes() { return net->get<CountingMessage>("Message_R3Range").boxes; }
-
-    // One calculation from the window's inputs, then the load-limit tick.
-    void calculate(std::string uout, std::string r1, bool exact) {
-        type("Edit_Uout", std::move(uout));
-        type("ComboBox_R1", std::move(r1));
-        tickBox(exact);
-        click();
-        EXPECT_TRUE(tick("Timer_Limits")) << "the follow-up starts the limits timer";
-    }
-
-    KindRegistry kinds;
-    test::CountingReporter parseErrors;
-    Journal journal;
-    Schema schema;
-    std::unique_ptr<Network> net;
-};
 
 TEST_F(Networks, StartUpTickShowsZeroLimitsAndStopsTheTimer) {
     EXPECT_EQ(shown("Label_R2Value"), "0");
@@ -405,80 +343,6 @@ TEST(Shares, AMistypedRoleOrPointFailsTheBuildNamingTheRow) {
     order.erase(order.begin() + 5);
     EXPECT_THROW(combine(allShares(), order), SchemaError);
 }
-
-#ifdef PENDREL_NETWORKS_REAL_KINDS
-// Processes this thread's messages (timer ticks, the worker's requests) until done() or 10 s.
-bool pumpUntil(const std::function<bool()>& done) {
-    const ULONGLONG end = GetTickCount64() + 10000;
-    while (!done()) {
-        if (GetTickCount64() > end) return false;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageW(&msg);
-    }
-    return true;
-}
-
-// The stand-ins have the points of the kinds they stand in for.
-TEST(StandIns, HaveThePointsOfTheRealKinds) {
-    KindRegistry real, standIns;
-    registerWindowKinds(real);
-    Journal journal;
-    test::addStandIns(standIns, journal);
-    auto names = [](const Element& e, PointKind kind) {
-        std::vector<std::string> all;
-        for (std::uint16_t n = 0; n < e.pointCount(kind); ++n)
-            all.push_back(e.pointName(kind, n));
-        std::sort(all.begin(), all.end());
-        return all;
-    };
-    for (const char* kind : {"MainForm", "Label", "Edit", "ComboBox", "BitBtn", "Button",
-                             "CheckBox", "Panel", "GroupBox", "Image", "Timer", "Thread", "Mutex",
-                             "Message", "Keyboard", "MoveWindow", "SizeWindow", "WinTools"}) {
-        SCOPED_TRACE(kind);
-        const auto a = real.create(kind);
-        const auto b = standIns.create(kind);
-        for (PointKind k :
-             {PointKind::EventIn, PointKind::EventOut, PointKind::DataIn, PointKind::DataOut})
-            EXPECT_EQ(names(*a, k), names(*b, k));
-    }
-}
-
-// The window layer's own timers, worker thread, message box and key state in place of the
-// stand-ins; this thread is the GUI thread.
-TEST_F(Networks, RealTimersAndWorkerThread) {
-    kinds.add("Timer", [] { return std::make_unique<Timer>(); });
-    kinds.add("Thread", [] { return std::make_unique<Thread>(); });
-    kinds.add("Message", [] { return std::make_unique<Message>(); });
-    kinds.add("Keyboard", [] { return std::make_unique<Keyboard>(); });
-    build();
-    auto shows = [this](std::string_view role, std::string text) {
-        return pumpUntil([&] { return shown(role) == text; });
-    };
-    EXPECT_TRUE(shows("Label_IminValue", "0")) << "the start-up tick";
-
-    type("Edit_Uout", "5");
-    click();
-    EXPECT_EQ(shown("Label_R2Value"), "712");
-    EXPECT_TRUE(shows("Label_RloadValue", "1053"));
-    EXPECT_EQ(shown("Label_IminValue"), "4.74833808167141");
-    EXPECT_FALSE(net->get<Timer>("Timer_Limits").enabled());
-
-    auto& r2 = label("Label_R2Value").captions;
-    r2.clear();
-    type("Edit_Uout", "12");
-    tickBox(true);
-    click();
-    click(); // ignored while the search runs
-    auto& search = net->get<Thread>("Thread_Search");
-    ASSERT_TRUE(pumpUntil([&] { return !search.running(); }));
-    EXPECT_EQ(r2.size(), 2039u);
-    EXPECT_EQ(shown("Label_R2Value"), "2040");
-    EXPECT_TRUE(shows("Label_RloadValue", "2533"));
-    EXPECT_EQ(shown("Label_IminValue"), "4.73746545598105");
-}
-#endif
 
 } // namespace
 } // namespace pendrel

@@ -1,5 +1,7 @@
 #include "uidriver.h"
 
+#include "eventually.h"
+
 #include <oleacc.h>
 
 #include <algorithm>
@@ -171,12 +173,7 @@ void App::kill() const {
 }
 
 bool waitUntil(const std::function<bool()>& done, int ms, int pollMs) {
-    const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(std::max(ms, 0));
-    while (GetTickCount64() < end) {
-        if (done()) return true;
-        Sleep(static_cast<DWORD>(pollMs));
-    }
-    return done();
+    return eventually(done, ms, pollMs);
 }
 
 // --- Windows and controls -----------------------------------------------------------------------

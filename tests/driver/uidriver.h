@@ -45,7 +45,8 @@ class App {
     DWORD pid_ = 0;
 };
 
-// Polls `done` every `pollMs` until it returns true or `ms` have passed; the last call decides.
+// Polls `done` every `pollMs` until it returns true or `ms` have passed; the last call decides
+// (the tests' one polling loop, eventually() of tests/support/eventually.h).
 bool waitUntil(const std::function<bool()>& done, int ms = kWait, int pollMs = 20);
 
 // --- Windows and controls ---------------------------------------------------------------------

@@ -1,6 +1,6 @@
-// Building blocks for the settings in the tables: each returns the settings for one aspect of an
-// element (a control's place, font, colour, a number, a text), and `+` joins them into a row's
-// settings.
+// Building blocks for the settings in the tables (and in the tests' rows of every layer): each
+// returns the settings for one aspect of an element (a control's place, font, colour, a number, a
+// text), and `+` joins them into a row's settings.
 #pragma once
 
 #include <cstdint>

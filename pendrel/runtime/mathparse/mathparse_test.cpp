@@ -1,5 +1,6 @@
 #include "mathparse.h"
 #include "pendrel_test_support.h"
+#include "row_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,10 @@
 
 namespace pendrel {
 namespace {
+
+using tables::number;
+using tables::operator+;
+using tables::text;
 
 using test::CountingReporter;
 using test::Probe;
@@ -99,12 +104,10 @@ TEST_F(MathParseTest, ResultsByResultType) {
 // A linked input whose source answers null reads 0.
 TEST_F(MathParseTest, NullAnswerReadsZero) {
     Schema s;
-    s.elements = {
-        {"Calc",
-         "MathParse",
-         {{"ArgCount", intValue(1)}, {"MathStr", textValue("%1+1")}, {"ResultType", intValue(1)}}},
-        {"Empty", "GetData", {}},
-        {"Out", "Probe", {}}};
+    s.elements = {{"Calc", "MathParse",
+                   number("ArgCount", 1) + text("MathStr", "%1+1") + number("ResultType", 1)},
+                  {"Empty", "GetData", {}},
+                  {"Out", "Probe", {}}};
     s.events = {{"Calc", "onResult", "Out", "doEvent"}};
     s.data = {{"Calc", "X1", "Empty", "Var1"}};
     net = Network::build(s, kinds, {.reporter = &reporter});
@@ -160,11 +163,11 @@ TEST_F(MathParseTest, ArgCountMakesInputs) {
 TEST_F(MathParseTest, ContentReportsToTheBuildsReporter) {
     const Schema content{
         {{"EditMulti", "EditMulti"},
-         {"Calc", "MathParse", {{"MathStr", textValue("x")}, {"ResultType", intValue(1)}}}},
+         {"Calc", "MathParse", text("MathStr", "x") + number("ResultType", 1)}},
         {{"EditMulti", "doWork1", "Calc", "doCalc"}},
     };
     const Schema s{
-        {{"Src", "Probe"}, {"Child", "ChildPanel", {{"WorkCount", intValue(1)}}, &content}},
+        {{"Src", "Probe"}, {"Child", "ChildPanel", number("WorkCount", 1), &content}},
         {{"Src", "onOut", "Child", "doWork1"}},
     };
     net = Network::build(s, kinds, {.reporter = &reporter});

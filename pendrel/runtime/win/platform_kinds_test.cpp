@@ -4,12 +4,18 @@
 #include <gtest/gtest.h>
 
 #include "gate.h"
-#include "harness.h"
 #include "platform_kinds.h"
+#include "row_settings.h"
+#include "window_harness.h"
 #include "window_kinds.h"
 
 namespace pendrel::test {
 namespace {
+
+using tables::caption;
+using tables::number;
+using tables::operator+;
+using tables::text;
 
 TEST(GuiThread, RunCarriesOtherThreadsWorkToTheGuiThreadAndWaits) {
     Gate gate;
@@ -30,11 +36,8 @@ TEST(GuiThread, RunCarriesOtherThreadsWorkToTheGuiThreadAndWaits) {
 
 Schema timerSchema(int interval, int autoStop, int enable) {
     return onForm(
-        {{"Timer",
-          "Timer",
-          {{"Interval", intValue(interval)},
-           {"AutoStop", intValue(autoStop)},
-           {"Enable", intValue(enable)}}},
+        {{"Timer", "Timer",
+          number("Interval", interval) + number("AutoStop", autoStop) + number("Enable", enable)},
          {"Ticks", "Probe", {}},
          {"Stops", "Probe", {}}},
         {{"Timer", "onTimer", "Ticks", "doEvent"}, {"Timer", "onStop", "Stops", "doEvent"}});
@@ -79,10 +82,10 @@ TEST(Timer, DoTimerStartsOnAnythingButIntegerZero) {
 }
 
 TEST(Thread, ExecuteOnWorkerWritesLabelAndIgnoresSecondStart) {
-    Net n(onForm({{"Thread", "Thread", {{"RunOnce", intValue(1)}}},
-                  {"Hub", "Hub", {{"OutCount", intValue(3)}}},
-                  {"Value", "DoData", {{"Data", textValue("R2 candidate")}}},
-                  {"Label", "Label", {{"Width", intValue(50)}, {"Height", intValue(15)}}},
+    Net n(onForm({{"Thread", "Thread", number("RunOnce", 1)},
+                  {"Hub", "Hub", number("OutCount", 3)},
+                  {"Value", "DoData", text("Data", "R2 candidate")},
+                  {"Label", "Label", number("Width", 50) + number("Height", 15)},
                   {"Read", "Probe", {}},
                   {"Execute", "Probe", {}},
                   {"Sync", "Probe", {}}},
@@ -121,7 +124,7 @@ TEST(Thread, ExecuteOnWorkerWritesLabelAndIgnoresSecondStart) {
 
 TEST(Mutex, CreatedOnceThenFoundTaken) {
     std::string name = "pendrel-test-" + std::to_string(GetCurrentProcessId());
-    Settings settings = {{"Name", textValue(name)}};
+    Settings settings = text("Name", name);
     Net n(onForm({{"First", "Mutex", settings},
                   {"Second", "Mutex", settings},
                   {"Created", "Probe", {}},
@@ -138,7 +141,7 @@ TEST(Mutex, CreatedOnceThenFoundTaken) {
 }
 
 TEST(Keyboard, ReadsTheGuiThreadsKeyStateFromAnyThread) {
-    Net n(onForm({{"Key", "Keyboard", {{"Key", intValue(VK_F9)}}}, {"State", "Probe", {}}},
+    Net n(onForm({{"Key", "Keyboard", number("Key", VK_F9)}, {"State", "Probe", {}}},
                  {{"Key", "onKey", "State", "doEvent"}}));
     auto& state = n.get<Probe>("State");
     // The key counts only while a window of the program is in the foreground.
@@ -169,11 +172,9 @@ TEST(Keyboard, ReadsTheGuiThreadsKeyStateFromAnyThread) {
 // From a poll that finds the focus on a control that takes the key itself (a Button takes
 // Enter), the key counts as up until it is let go, wherever the focus goes meanwhile.
 TEST(Keyboard, APressThatAControlTakesCountsAsUpUntilLetGo) {
-    Net n(onForm({{"Key", "Keyboard", {{"Key", intValue(VK_RETURN)}}},
-                  {"Btn", "Button", {{"Width", intValue(19)}, {"Height", intValue(19)}}},
-                  {"Edit",
-                   "Edit",
-                   {{"Top", intValue(30)}, {"Width", intValue(50)}, {"Height", intValue(21)}}},
+    Net n(onForm({{"Key", "Keyboard", number("Key", VK_RETURN)},
+                  {"Btn", "Button", number("Width", 19) + number("Height", 19)},
+                  {"Edit", "Edit", number("Top", 30) + number("Width", 50) + number("Height", 21)},
                   {"State", "Probe", {}}},
                  {{"Key", "onKey", "State", "doEvent"}}));
     auto& state = n.get<Probe>("State");
@@ -206,7 +207,7 @@ TEST(Keyboard, APressThatAControlTakesCountsAsUpUntilLetGo) {
 
 TEST(SizeWindowAndWinTools, ResizeHeightAndToggleTopmost) {
     Net n(onForm({{"Handle", "GetData", {}},
-                  {"Height", "Memory", {{"Default", intValue(38)}}},
+                  {"Height", "Memory", number("Default", 38)},
                   {"Size", "SizeWindow", {}},
                   {"Top", "WinTools", {}}},
                  {},
@@ -251,14 +252,12 @@ BOOL CALLBACK staticText(HWND child, LPARAM out) {
 }
 
 TEST(Message, BoxOwnedByMainWindowReportsTheButton) {
-    Net n(onForm({{"Box",
-                   "Message",
-                   {{"Text", textValue("R3 - Out of range (0.8<R3<125)")},
-                    {"Caption", textValue("Увага")},
-                    {"Buttons", intValue(look::kMessageYesNo)},
-                    {"Icon", intValue(look::kMessageWarning)}}},
-                  {"Answer", "Probe", {}}},
-                 {{"Box", "onMessage", "Answer", "doEvent"}}));
+    Net n(onForm(
+        {{"Box", "Message",
+          text("Text", "R3 - Out of range (0.8<R3<125)") + caption("Увага") +
+              number("Buttons", look::kMessageYesNo) + number("Icon", look::kMessageWarning)},
+         {"Answer", "Probe", {}}},
+        {{"Box", "onMessage", "Answer", "doEvent"}}));
     HWND form = n.hwnd("Form");
     ShowWindow(form, SW_SHOWNOACTIVATE);
     HWND owner = nullptr;

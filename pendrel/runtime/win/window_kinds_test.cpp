@@ -1,15 +1,26 @@
 #include <gtest/gtest.h>
 
-#include "harness.h"
+#include "window_harness.h"
 
+#include "row_settings.h"
 #include "window_kinds.h"
 #include <commctrl.h>
 
 namespace pendrel::test {
 namespace {
 
+using tables::at;
+using tables::caption;
+using tables::hint;
+using tables::LabelSize;
+using tables::labelSize;
+using tables::number;
+using tables::operator+;
+using tables::tabOrder;
+using tables::text;
+
 TEST(Label, DoTextShowsEachDataKind) {
-    Net n(onForm({{"Label", "Label", {{"Width", intValue(300)}, {"Height", intValue(15)}}}}));
+    Net n(onForm({{"Label", "Label", number("Width", 300) + number("Height", 15)}}));
     auto& label = n.get("Label");
     struct Case {
         TData data;
@@ -32,21 +43,12 @@ TEST(Label, DoTextShowsEachDataKind) {
 }
 
 TEST(Label, AutoSizeFollowsCaptionAndFixedSizeKeepsItsArea) {
-    Net n(onForm({{"Auto",
-                   "Label",
-                   {{"Width", intValue(24)},
-                    {"Height", intValue(15)},
-                    {"FontName", textValue("Arial")},
-                    {"FontSize", intValue(10)},
-                    {"Caption", textValue("Uout")}}},
-                  {"Fixed",
-                   "Label",
-                   {{"Width", intValue(39)},
-                    {"Height", intValue(15)},
-                    {"AutoSize", intValue(0)},
-                    {"FontName", textValue("Arial")},
-                    {"FontSize", intValue(10)},
-                    {"Caption", textValue("0")}}}}));
+    Net n(onForm({{"Auto", "Label",
+                   number("Width", 24) + number("Height", 15) + text("FontName", "Arial") +
+                       number("FontSize", 10) + caption("Uout")},
+                  {"Fixed", "Label",
+                   number("Width", 39) + number("Height", 15) + labelSize(LabelSize::Fixed) +
+                       text("FontName", "Arial") + number("FontSize", 10) + caption("0")}}));
     SIZE before = windowSize(n.hwnd("Auto"));
     EXPECT_EQ(before.cy, 16); // one line in a font of size 10: a 16-pixel cell
 
@@ -131,10 +133,9 @@ TEST(ComboBox, SplitEntriesRule) {
 }
 
 TEST(ComboBox, FillsFromResourceAndSelectsTheFirstEntry) {
-    Net n(onForm(
-        {{"Crlf", "ComboBox", {{"Height", intValue(21)}, {"Strings", textValue("list_crlf")}}},
-         {"Lf", "ComboBox", {{"Height", intValue(21)}, {"Strings", textValue("LIST_LF")}}},
-         {"Missing", "ComboBox", {{"Height", intValue(21)}, {"Strings", textValue("NONE")}}}}));
+    Net n(onForm({{"Crlf", "ComboBox", number("Height", 21) + text("Strings", "list_crlf")},
+                  {"Lf", "ComboBox", number("Height", 21) + text("Strings", "LIST_LF")},
+                  {"Missing", "ComboBox", number("Height", 21) + text("Strings", "NONE")}}));
     auto entries = [&](std::string_view role) {
         HWND h = n.hwnd(role);
         std::vector<std::wstring> v;
@@ -156,15 +157,9 @@ TEST(ComboBox, FillsFromResourceAndSelectsTheFirstEntry) {
 }
 
 Schema buttonSchema(const char* kind) {
-    return onForm({{"Btn",
-                    kind,
-                    {{"Left", intValue(265)},
-                     {"Top", intValue(235)},
-                     {"Width", intValue(70)},
-                     {"Height", intValue(20)},
-                     {"Caption", textValue("Calculate")}}},
-                   {"Clicks", "Probe", {}}},
-                  {{"Btn", "onClick", "Clicks", "doEvent"}});
+    return onForm(
+        {{"Btn", kind, at(265, 235, 70, 20) + caption("Calculate")}, {"Clicks", "Probe", {}}},
+        {{"Btn", "onClick", "Clicks", "doEvent"}});
 }
 
 TEST(BitBtn, ClickByMessageMouseAndKeys) {
@@ -239,7 +234,7 @@ TEST(Button, ClickByMessageAndKeys) {
 }
 
 TEST(CheckBox, StateFollowsTheTick) {
-    Net n(onForm({{"Box", "CheckBox", {{"Width", intValue(107)}, {"Height", intValue(20)}}}}));
+    Net n(onForm({{"Box", "CheckBox", number("Width", 107) + number("Height", 20)}}));
     auto& box = n.get("Box");
     EXPECT_EQ(readOut(box, "State"), TData::fromInt(0));
     SendMessageW(n.hwnd("Box"), BM_CLICK, 0, 0);
@@ -249,7 +244,7 @@ TEST(CheckBox, StateFollowsTheTick) {
 }
 
 TEST(GroupBox, DoVisibleHidesOnlyOnIntegerZero) {
-    Net n(onForm({{"Group", "GroupBox", {{"Width", intValue(235)}, {"Height", intValue(370)}}}}));
+    Net n(onForm({{"Group", "GroupBox", number("Width", 235) + number("Height", 370)}}));
     ShowWindow(n.hwnd("Form"), SW_SHOWNOACTIVATE);
     HWND group = n.hwnd("Group");
     struct Case {
@@ -265,10 +260,7 @@ TEST(GroupBox, DoVisibleHidesOnlyOnIntegerZero) {
 }
 
 TEST(GroupBox, CoversTheGroupBelowItWhileShown) {
-    Settings place = {{"Left", intValue(5)},
-                      {"Top", intValue(36)},
-                      {"Width", intValue(235)},
-                      {"Height", intValue(370)}};
+    Settings place = at(5, 36, 235, 370);
     Net n(onForm({{"About", "GroupBox", place}, {"Design", "GroupBox", place}}));
     // A white picture area inside the lower group.
     Image picture;
@@ -294,14 +286,7 @@ TEST(GroupBox, CoversTheGroupBelowItWhileShown) {
 }
 
 TEST(Panel, DockedTopAndClickedOutsideItsButtons) {
-    Net n(onForm({{"Title",
-                   "Panel",
-                   {{"Left", intValue(40)},
-                    {"Top", intValue(9)},
-                    {"Width", intValue(356)},
-                    {"Height", intValue(33)},
-                    {"Align", intValue(1)},
-                    {"Caption", textValue("Pendrel")}}},
+    Net n(onForm({{"Title", "Panel", at(40, 9, 356, 33) + number("Align", 1) + caption("Pendrel")},
                   {"Clicks", "Probe", {}}},
                  {{"Title", "onClick", "Clicks", "doEvent"}}));
     HWND form = n.hwnd("Form"), panel = n.hwnd("Title");
@@ -326,33 +311,16 @@ TEST(Panel, DockedTopAndClickedOutsideItsButtons) {
 }
 
 TEST(TabOrder, WalksPositionsInIncreasingOrderAcrossContainers) {
-    Net n(onForm({{"Edit1",
-                   "Edit",
-                   {{"Top", intValue(0)},
-                    {"Width", intValue(50)},
-                    {"Height", intValue(21)},
-                    {"TabOrder", intValue(1)}}},
-                  {"Combo",
-                   "ComboBox",
-                   {{"Top", intValue(30)}, {"Width", intValue(50)}, {"Height", intValue(21)}}},
-                  {"Btn5",
-                   "BitBtn",
-                   {{"Top", intValue(60)},
-                    {"Width", intValue(50)},
-                    {"Height", intValue(20)},
-                    {"TabOrder", intValue(5)}}},
-                  {"Edit3",
-                   "Edit",
-                   {{"Top", intValue(90)},
-                    {"Width", intValue(50)},
-                    {"Height", intValue(21)},
-                    {"TabOrder", intValue(3)}}},
-                  {"Panel",
-                   "Panel",
-                   {{"Top", intValue(120)},
-                    {"Width", intValue(115)},
-                    {"Height", intValue(24)},
-                    {"Bevel", intValue(1)}}}}));
+    Net n(onForm(
+        {{"Edit1", "Edit",
+          number("Top", 0) + number("Width", 50) + number("Height", 21) + tabOrder(1)},
+         {"Combo", "ComboBox", number("Top", 30) + number("Width", 50) + number("Height", 21)},
+         {"Btn5", "BitBtn",
+          number("Top", 60) + number("Width", 50) + number("Height", 20) + tabOrder(5)},
+         {"Edit3", "Edit",
+          number("Top", 90) + number("Width", 50) + number("Height", 21) + tabOrder(3)},
+         {"Panel", "Panel",
+          number("Top", 120) + number("Width", 115) + number("Height", 24) + number("Bevel", 1)}}));
     HWND form = n.hwnd("Form");
     // A check box inside the panel, at place 6.
     auto box = std::make_unique<CheckBox>();
@@ -383,19 +351,11 @@ TEST(TabOrder, WalksPositionsInIncreasingOrderAcrossContainers) {
 // An edit that the tab sequence lands on, either way, has its whole text selected; the focus
 // set otherwise (a click) selects nothing.
 TEST(TabOrder, LandingOnAnEditSelectsItsWholeText) {
-    Net n(onForm({{"Edit1",
-                   "Edit",
-                   {{"Width", intValue(50)},
-                    {"Height", intValue(21)},
-                    {"TabOrder", intValue(1)},
-                    {"Text", textValue("1.25")}}},
-                  {"Edit2",
-                   "Edit",
-                   {{"Top", intValue(30)},
-                    {"Width", intValue(50)},
-                    {"Height", intValue(21)},
-                    {"TabOrder", intValue(2)},
-                    {"Text", textValue("1.5")}}}}));
+    Net n(onForm({{"Edit1", "Edit",
+                   number("Width", 50) + number("Height", 21) + tabOrder(1) + text("Text", "1.25")},
+                  {"Edit2", "Edit",
+                   number("Top", 30) + number("Width", 50) + number("Height", 21) + tabOrder(2) +
+                       text("Text", "1.5")}}));
     HWND form = n.hwnd("Form"), edit1 = n.hwnd("Edit1"), edit2 = n.hwnd("Edit2");
     ShowWindow(form, SW_SHOWNORMAL);
     SetForegroundWindow(form);
@@ -459,10 +419,9 @@ TEST(ReadingOrder, RowsFromTheTopEachFromTheLeftAndOverlapsKeepTheirStacking) {
 
 // Back in the foreground, the window gives the focus back to the control that had it.
 TEST(MainForm, TheFocusComesBackWithTheForeground) {
-    Net n(onForm({{"Edit1", "Edit", {{"Width", intValue(50)}, {"Height", intValue(21)}}},
-                  {"Edit2",
-                   "Edit",
-                   {{"Top", intValue(30)}, {"Width", intValue(50)}, {"Height", intValue(21)}}}}));
+    Net n(onForm(
+        {{"Edit1", "Edit", number("Width", 50) + number("Height", 21)},
+         {"Edit2", "Edit", number("Top", 30) + number("Width", 50) + number("Height", 21)}}));
     HWND form = n.hwnd("Form");
     HWND other = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr,
                                  nullptr, nullptr, nullptr);
@@ -482,12 +441,11 @@ TEST(MainForm, TheFocusComesBackWithTheForeground) {
 
 // Every kind answers Handle, and a kind's own data outputs answer beside it.
 TEST(WindowElement, HandleBesideTheKindsOwnOutputs) {
-    Net n(onForm({{"Label", "Label", {{"Caption", textValue("L")}}},
-                  {"Edit", "Edit", {{"Width", intValue(50)}, {"Text", textValue("E")}}},
-                  {"Box",
-                   "CheckBox",
-                   {{"Width", intValue(107)}, {"Height", intValue(20)}, {"Checked", intValue(1)}}},
-                  {"Panel", "Panel", {{"Width", intValue(50)}, {"Height", intValue(20)}}}}));
+    Net n(onForm(
+        {{"Label", "Label", caption("L")},
+         {"Edit", "Edit", number("Width", 50) + text("Text", "E")},
+         {"Box", "CheckBox", number("Width", 107) + number("Height", 20) + number("Checked", 1)},
+         {"Panel", "Panel", number("Width", 50) + number("Height", 20)}}));
     for (const char* role : {"Form", "Label", "Edit", "Box", "Panel"})
         EXPECT_EQ(readOut(n.get(role), "Handle"), TData::fromInt(win::handleToInt(n.hwnd(role))))
             << role;
@@ -540,13 +498,10 @@ namespace pendrel::test {
 namespace {
 
 TEST(Hint, OneTooltipForTheWindowWithAToolPerHintedControl) {
-    Net n(onForm({{"Edit",
-                   "Edit",
-                   {{"Width", intValue(50)},
-                    {"Height", intValue(21)},
-                    {"Hint", textValue("Напруга на навантаженні")}}},
-                  {"Plain", "BitBtn", {{"Width", intValue(70)}, {"Height", intValue(20)}}},
-                  {"Label", "Label", {{"Hint", textValue("R2")}, {"Caption", textValue("0")}}}}));
+    Net n(onForm({{"Edit", "Edit",
+                   number("Width", 50) + number("Height", 21) + hint("Напруга на навантаженні")},
+                  {"Plain", "BitBtn", number("Width", 70) + number("Height", 20)},
+                  {"Label", "Label", hint("R2") + caption("0")}}));
     auto tip = static_cast<HWND>(GetPropW(n.hwnd("Form"), L"PendrelTooltip"));
     ASSERT_TRUE(tip);
     wchar_t cls[64] = {};
@@ -568,13 +523,7 @@ TEST(Hint, OneTooltipForTheWindowWithAToolPerHintedControl) {
 
 // Resting the mouse on a hinted control brings up its tooltip.
 TEST(Hint, TooltipShowsWhileTheMouseRestsOnAHintedControl) {
-    Net n(onForm({{"Edit",
-                   "Edit",
-                   {{"Left", intValue(20)},
-                    {"Top", intValue(20)},
-                    {"Width", intValue(50)},
-                    {"Height", intValue(21)},
-                    {"Hint", textValue("Uout")}}}}));
+    Net n(onForm({{"Edit", "Edit", at(20, 20, 50, 21) + hint("Uout")}}));
     HWND form = n.hwnd("Form");
     auto tip = static_cast<HWND>(GetPropW(form, L"PendrelTooltip"));
     ASSERT_TRUE(tip);

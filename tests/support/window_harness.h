@@ -1,5 +1,6 @@
-// Builds a small network on a real (hidden) main window in the test process and drives its
-// points; a Probe element (pendrel_test_support.h) records the events that reach it.
+// The window layer's tests: a small network built on a real (hidden) main window in the test
+// process, whose points the test drives (a Probe element, pendrel_test_support.h, records the
+// events that reach it), and waiting while this thread's messages are dispatched.
 #pragma once
 
 #include <chrono>
@@ -16,6 +17,7 @@
 #include "network.h"
 #include "pendrel_test_support.h"
 #include "register.h"
+#include "row_settings.h"
 #include "window_element.h"
 
 namespace pendrel::test {
@@ -23,15 +25,10 @@ namespace pendrel::test {
 // A schema hosted by a main window "Form" (330, 176, 364 x 416, hidden until shown).
 inline Schema onForm(std::vector<ElementRow> rows, std::vector<EventLinkRow> events = {},
                      std::vector<DataLinkRow> data = {}) {
+    using namespace tables;
     Schema s;
     s.host = "Form";
-    s.elements.push_back({"Form",
-                          "MainForm",
-                          {{"Left", intValue(330)},
-                           {"Top", intValue(176)},
-                           {"Width", intValue(364)},
-                           {"Height", intValue(416)},
-                           {"Caption", textValue("Test form")}}});
+    s.elements.push_back({"Form", "MainForm", at(330, 176, 364, 416) + caption("Test form")});
     for (auto& r : rows)
         s.elements.push_back(std::move(r));
     s.events = std::move(events);
@@ -53,8 +50,9 @@ struct Net {
     HWND hwnd(std::string_view role) const { return get<WindowElement>(role).hwnd(); }
 };
 
-// Dispatches this thread's messages until `done` holds or `ms` pass; returns done().
-inline bool pumpUntil(const std::function<bool()>& done, int ms = 5000) {
+// Dispatches this thread's messages (timer ticks, the worker's requests) until `done` holds or
+// `ms` pass; returns done().
+inline bool pumpUntil(const std::function<bool()>& done, int ms = 10000) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline) return false;

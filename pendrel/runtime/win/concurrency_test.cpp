@@ -5,11 +5,19 @@
 
 #include <gtest/gtest.h>
 
-#include "harness.h"
 #include "platform_kinds.h"
+#include "row_settings.h"
+#include "window_harness.h"
 
 namespace pendrel::test {
 namespace {
+
+using tables::caption;
+using tables::LabelSize;
+using tables::labelSize;
+using tables::number;
+using tables::operator+;
+using tables::text;
 
 // Runs f on a thread of its own while this (the GUI) thread serves it.
 void onWorker(const std::function<void()>& f) {
@@ -23,10 +31,8 @@ void onWorker(const std::function<void()>& f) {
 }
 
 TEST(Models, AWorkerWritesALabelWithoutWaitingAndTheWindowFollows) {
-    Net n(
-        onForm({{"Label",
-                 "Label",
-                 {{"Width", intValue(80)}, {"Height", intValue(15)}, {"AutoSize", intValue(0)}}}}));
+    Net n(onForm({{"Label", "Label",
+                   number("Width", 80) + number("Height", 15) + labelSize(LabelSize::Fixed)}}));
     auto& label = n.get("Label");
     std::atomic<bool> done = false;
     TData readBack;
@@ -48,10 +54,9 @@ TEST(Models, AWorkerWritesALabelWithoutWaitingAndTheWindowFollows) {
 }
 
 TEST(Models, AWorkerSeesTheInputsAsTheyWereLastChanged) {
-    Net n(onForm(
-        {{"Edit", "Edit", {{"Width", intValue(50)}, {"Text", textValue("1.25")}}},
-         {"List", "ComboBox", {{"Height", intValue(21)}, {"Strings", textValue("LIST_CRLF")}}},
-         {"Box", "CheckBox", {{"Width", intValue(107)}, {"Height", intValue(20)}}}}));
+    Net n(onForm({{"Edit", "Edit", number("Width", 50) + text("Text", "1.25")},
+                  {"List", "ComboBox", number("Height", 21) + text("Strings", "LIST_CRLF")},
+                  {"Box", "CheckBox", number("Width", 107) + number("Height", 20)}}));
     HWND edit = n.hwnd("Edit"), list = n.hwnd("List"), box = n.hwnd("Box");
     auto readOnWorker = [&] {
         std::array<TData, 3> seen;
@@ -82,11 +87,11 @@ TEST(Models, AWorkerSeesTheInputsAsTheyWereLastChanged) {
 // A search-like loop on the worker: every step fires StepBegin, reads the key state through
 // the GUI thread (Keyboard) and fires StepEnd.
 std::vector<ElementRow> loopRows() {
-    return {{"Thread", "Thread", {{"RunOnce", intValue(1)}}},
-            {"Loop", "For", {{"Start", intValue(1)}, {"End", intValue(100'000'000)}}},
-            {"Step", "Hub", {{"OutCount", intValue(3)}}},
+    return {{"Thread", "Thread", number("RunOnce", 1)},
+            {"Loop", "For", number("Start", 1) + number("End", 100'000'000)},
+            {"Step", "Hub", number("OutCount", 3)},
             {"StepBegin", "Probe", {}},
-            {"Key", "Keyboard", {{"Key", intValue(VK_F9)}}},
+            {"Key", "Keyboard", number("Key", VK_F9)},
             {"StepEnd", "Probe", {}}};
 }
 std::vector<EventLinkRow> loopLinks() {
@@ -99,12 +104,11 @@ std::vector<EventLinkRow> loopLinks() {
 
 TEST(Gate, GuiEventsRunBetweenTheWorkersStepsAndAClickStopsTheLoop) {
     auto rows = loopRows();
-    rows.insert(rows.end(),
-                {{"Ticker", "Timer", {{"Interval", intValue(20)}, {"Enable", intValue(1)}}},
-                 {"Ticks", "Probe", {}},
-                 {"Btn", "BitBtn", {{"Width", intValue(70)}, {"Height", intValue(20)}}},
-                 {"Calc", "Hub", {{"OutCount", intValue(2)}}},
-                 {"Direct", "Probe", {}}});
+    rows.insert(rows.end(), {{"Ticker", "Timer", number("Interval", 20) + number("Enable", 1)},
+                             {"Ticks", "Probe", {}},
+                             {"Btn", "BitBtn", number("Width", 70) + number("Height", 20)},
+                             {"Calc", "Hub", number("OutCount", 2)},
+                             {"Direct", "Probe", {}}});
     auto links = loopLinks();
     links.insert(links.end(), {{"Ticker", "onTimer", "Ticks", "doEvent"},
                                {"Btn", "onClick", "Calc", "doEvent1"},
@@ -153,9 +157,9 @@ std::thread closeBoxLater(const wchar_t* caption, int openMs, std::atomic<bool>&
 
 TEST(Gate, ABoxOnTheGuiThreadLetsTheWorkerGoOn) {
     auto rows = loopRows();
-    rows.insert(rows.end(), {{"Btn", "BitBtn", {{"Width", intValue(70)}, {"Height", intValue(20)}}},
-                             {"Calc", "Hub", {{"OutCount", intValue(2)}}},
-                             {"Warning", "Message", {{"Caption", textValue("GUI box")}}}});
+    rows.insert(rows.end(), {{"Btn", "BitBtn", number("Width", 70) + number("Height", 20)},
+                             {"Calc", "Hub", number("OutCount", 2)},
+                             {"Warning", "Message", caption("GUI box")}});
     auto links = loopLinks();
     links.insert(links.end(), {{"Btn", "onClick", "Calc", "doEvent1"},
                                {"Calc", "onEvent1", "Warning", "doMessage"},
@@ -176,9 +180,9 @@ TEST(Gate, ABoxOnTheGuiThreadLetsTheWorkerGoOn) {
 }
 
 TEST(Gate, ABoxOnTheWorkerLetsTheGuiThreadIn) {
-    Net n(onForm({{"Thread", "Thread", {{"RunOnce", intValue(1)}}},
-                  {"Warning", "Message", {{"Caption", textValue("Worker box")}}},
-                  {"Ticker", "Timer", {{"Interval", intValue(20)}, {"Enable", intValue(1)}}},
+    Net n(onForm({{"Thread", "Thread", number("RunOnce", 1)},
+                  {"Warning", "Message", caption("Worker box")},
+                  {"Ticker", "Timer", number("Interval", 20) + number("Enable", 1)},
                   {"Ticks", "Probe", {}}},
                  {{"Thread", "onExecute", "Warning", "doMessage"},
                   {"Ticker", "onTimer", "Ticks", "doEvent"}}));
