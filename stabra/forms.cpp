@@ -9,15 +9,6 @@ int screenDpi() {
     return dpi > 0 ? dpi : 96;
 }
 
-int windowDpi(HWND hwnd) {
-    // Looked up at run time: user32 of Windows 7 and 8 does not have it.
-    using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
-    const auto getDpiForWindow = reinterpret_cast<GetDpiForWindowFn>(reinterpret_cast<void*>(
-        GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
-    const int dpi = getDpiForWindow ? static_cast<int>(getDpiForWindow(hwnd)) : 0;
-    return dpi > 0 ? dpi : screenDpi();
-}
-
 int pixels(int twips, int dpi) {
     return MulDiv(twips, dpi, 1440);
 }

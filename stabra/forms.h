@@ -15,10 +15,6 @@ struct Twips {
 // Dots per inch of the screen.
 int screenDpi();
 
-// Dots per inch of the monitor that `hwnd` is on, where Windows knows it per monitor (Windows 10
-// 1607 and later), else of the screen.
-int windowDpi(HWND hwnd);
-
 // Twips to pixels at `dpi`: 15 twips a pixel at 96 DPI.
 int pixels(int twips, int dpi);
 

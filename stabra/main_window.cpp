@@ -7,6 +7,7 @@
 #include "picture.h"
 #include "resource.h"
 #include "values.h"
+#include "window_dpi.h"
 
 #include <commctrl.h>
 
@@ -179,7 +180,7 @@ LRESULT CALLBACK pStabra::windowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM 
 LRESULT pStabra::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
     case WM_CREATE:
-        dpi_ = forms::windowDpi(hwnd_);
+        dpi_ = win32::windowDpi(hwnd_);
         createControls();
         return 0;
     // Moved to a monitor of another scale: wParam holds the new DPI, lParam the rectangle that

@@ -1,5 +1,7 @@
 #include "uidriver.h"
 
+#include "window_dpi.h"
+
 #include "eventually.h"
 
 #include <oleacc.h>
@@ -263,20 +265,12 @@ std::wstring className(HWND hwnd) {
     return std::wstring(buf, n > 0 ? n : 0);
 }
 
-// One WM_GETTEXT, with a buffer that grows while the text fills it: asking for the length first
-// could cut a text that grows between the two messages (a counting label going from 9 to 10).
 int windowDpi(HWND hwnd) {
-    using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
-    static const auto getDpiForWindow = reinterpret_cast<GetDpiForWindowFn>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32"), "GetDpiForWindow")));
-    if (hwnd && getDpiForWindow)
-        if (const UINT dpi = getDpiForWindow(hwnd)) return static_cast<int>(dpi);
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return dpi;
+    return win32::windowDpi(hwnd);
 }
 
+// One WM_GETTEXT, with a buffer that grows while the text fills it: asking for the length first
+// could cut a text that grows between the two messages (a counting label going from 9 to 10).
 std::wstring text(HWND hwnd) {
     for (std::size_t size = 256;; size *= 4) {
         std::wstring s(size, L'\0');

@@ -1,5 +1,7 @@
 #include "control.h"
 
+#include "window_dpi.h"
+
 #include <algorithm>
 #include <mutex>
 #include <unordered_map>
@@ -74,18 +76,6 @@ COLORREF resolveColour(std::int32_t colour) {
     return bits & 0xFFFFFF;
 }
 
-int dpiOf(HWND hwnd) {
-    using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
-    static const auto getDpiForWindow = reinterpret_cast<GetDpiForWindowFn>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32"), "GetDpiForWindow")));
-    if (hwnd && getDpiForWindow)
-        if (const UINT dpi = getDpiForWindow(hwnd)) return static_cast<int>(dpi);
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return dpi > 0 ? dpi : 96;
-}
-
 HFONT createFont(const FontDesc& desc, int dpi) {
     LOGFONTW lf{};
     // Positive: the character cell height; negative: the character height.
@@ -129,7 +119,7 @@ HWND Control::create(const wchar_t* className, DWORD style, DWORD exStyle, const
     if (args.visible) style |= WS_VISIBLE;
     auto menu = args.parent ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextId++)) : nullptr;
     design_ = args;
-    dpi_ = dpiOf(args.parent);
+    dpi_ = win32::windowDpi(args.parent);
     font_ = createFont(args.font, dpi_);
     // Placed, sized and titled at creation: a window that is moved or retitled afterwards costs
     // a round of messages (and under Wine a server call) each time.

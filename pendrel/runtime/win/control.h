@@ -25,9 +25,6 @@ struct FontDesc {
 // The font at `dpi`: its heights are pixels at 96 DPI.
 HFONT createFont(const FontDesc& desc, int dpi);
 
-// The DPI of a window: the monitor's it stands on where Windows knows that (Windows 10 1607 and
-// later), else the screen's. Null: the screen's.
-int dpiOf(HWND hwnd);
 // A length in pixels at 96 DPI at `dpi`, rounded as Windows rounds.
 inline int scaled(int pixels, int dpi) {
     return MulDiv(pixels, dpi, 96);

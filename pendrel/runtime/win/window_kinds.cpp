@@ -11,6 +11,7 @@
 #include "guithread.h"
 #include "messages.h"
 #include "picture.h"
+#include "window_dpi.h"
 
 namespace pendrel {
 
@@ -475,7 +476,7 @@ void Panel::configure(const BuildContext& context) {
         GetClientRect(a.parent, &client);
         a.left = a.top = 0;
         // The parent's client width at 96 DPI; docking makes it exact below.
-        a.width = MulDiv(client.right, 96, win::dpiOf(a.parent));
+        a.width = MulDiv(client.right, 96, win32::windowDpi(a.parent));
     }
     create(L"STATIC", SS_OWNERDRAW | SS_NOTIFY | WS_CLIPCHILDREN | (framed_ ? WS_BORDER : 0),
            WS_EX_CONTROLPARENT | (framed_ ? WS_EX_CLIENTEDGE : 0), a);
