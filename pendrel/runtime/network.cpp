@@ -79,8 +79,8 @@ Element& Network::at(std::string_view role) const {
 std::unique_ptr<Network> Network::build(const Schema& schema, const KindRegistry& kinds,
                                         const BuildOptions& options) {
     auto net = std::make_unique<Network>();
-    net->gate_ = options.gate;
-    if (!net->gate_) net->gate_ = (net->ownGate_ = std::make_unique<Gate>()).get();
+    Gate* gate = options.gate;
+    if (!gate) gate = (net->ownGate_ = std::make_unique<Gate>()).get();
     const auto& rows = schema.elements;
     if (!schema.host.empty() && (rows.empty() || rows.front().role != schema.host))
         throw SchemaError("host " + schema.host + " must be the first element");
@@ -145,7 +145,7 @@ std::unique_ptr<Network> Network::build(const Schema& schema, const KindRegistry
                                   " is linked twice");
 
     // 4. Configure in order, each element followed by its outgoing links.
-    const BuildContext context{&kinds, options.partial, options.reporter, net->gate_};
+    const BuildContext context{&kinds, options.partial, options.reporter, gate};
     for (const auto& element : net->elements_) {
         element->configure(context);
         for (std::size_t n = 0; n < links.size(); ++n) {

@@ -96,11 +96,9 @@ class Network {
         return *e;
     }
     Element* host() const { return host_; }
-    Gate& gate() const { return *gate_; }
 
   private:
     std::unique_ptr<Gate> ownGate_; // when the build was given none; outlives the elements
-    Gate* gate_ = nullptr;
     std::vector<std::unique_ptr<Element>> elements_;
     std::map<std::string, Element*, std::less<>> byRole_;
     Element* host_ = nullptr;

@@ -16,9 +16,11 @@ std::wstring WindowElement::wide(const std::string& text) {
 win::CreateArgs WindowElement::createArgs(const BuildContext& context,
                                           const surface::WindowSettings& s) {
     gate_ = context.gate;
-    win::GuiThread::start(*gate_);
     win::CreateArgs a;
-    if (auto* p = dynamic_cast<WindowElement*>(parent())) a.parent = p->hwnd();
+    if (auto* p = dynamic_cast<WindowElement*>(parent()))
+        a.parent = p->hwnd();
+    else // a top window: the GUI thread waits on its network's gate (its children share it)
+        win::GuiThread::start(*gate_);
     a.left = s.left;
     a.top = s.top;
     a.width = s.width;

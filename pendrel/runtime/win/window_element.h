@@ -48,7 +48,6 @@ class WindowElement : public Element, public win::Control, public win::ControlMo
     HWND create(const wchar_t* className, DWORD style, DWORD exStyle, const win::CreateArgs& args);
     // The window takes the model's text.
     void showModel() override;
-    Gate& gate() const { return *gate_; }
 
   private:
     static constexpr std::uint16_t kHandle = 0;
