@@ -2,13 +2,6 @@
 
 namespace stabra::forms {
 
-int screenDpi() {
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return dpi > 0 ? dpi : 96;
-}
-
 int pixels(int twips, int dpi) {
     return MulDiv(twips, dpi, 1440);
 }

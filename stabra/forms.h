@@ -12,9 +12,6 @@ struct Twips {
     int left, top, width, height;
 };
 
-// Dots per inch of the screen.
-int screenDpi();
-
 // Twips to pixels at `dpi`: 15 twips a pixel at 96 DPI.
 int pixels(int twips, int dpi);
 

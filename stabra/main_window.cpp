@@ -128,7 +128,7 @@ pStabra::~pStabra() {
 
 bool pStabra::create(HINSTANCE instance, int show) {
     instance_ = instance;
-    dpi_ = forms::screenDpi();
+    dpi_ = win32::windowDpi(nullptr); // the screen's
 
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;

@@ -136,8 +136,6 @@ class Element {
     // numbered points.
     std::uint16_t addPoint(PointKind kind, std::string name);
     void addPoints(const Points& points);
-    template <class S> void declareSettings(S& defaults);
-    template <class S> void readSettings(S& typed) const;
     void declareSetting(std::string name, TData initial = {});
     static constexpr std::size_t index(PointKind k) { return static_cast<std::size_t>(k); }
     static void workEntry(Element& target, std::uint16_t point, TData& data);
@@ -153,14 +151,6 @@ class Element {
     std::map<std::string, TData, std::less<>> settings_;
     std::vector<const TData*> presets_; // one per data input: its setting (a map node stays put)
 };
-
-template <class D> void Element::declareSurface() {
-    addPoints(D::points);
-    if constexpr (requires { typename D::Settings; }) {
-        typename D::Settings defaults{};
-        declareSettings(defaults);
-    }
-}
 
 // The two visitors of a Settings struct's fields (element.cpp).
 struct SettingDeclarer final : FieldVisitor {
@@ -182,19 +172,19 @@ struct SettingReader final : FieldVisitor {
     const Element& element;
 };
 
-template <class S> void Element::declareSettings(S& defaults) {
-    SettingDeclarer declarer(*this);
-    defaults.fields(declarer);
-}
-
-template <class S> void Element::readSettings(S& typed) const {
-    SettingReader reader(*this);
-    typed.fields(reader);
+template <class D> void Element::declareSurface() {
+    addPoints(D::points);
+    if constexpr (requires { typename D::Settings; }) {
+        typename D::Settings defaults{};
+        SettingDeclarer declarer(*this);
+        defaults.fields(declarer);
+    }
 }
 
 template <class S> S Element::settingsAs() const {
     S typed{};
-    readSettings(typed);
+    SettingReader reader(*this);
+    typed.fields(reader);
     return typed;
 }
 

@@ -274,21 +274,15 @@ void ChildContainer::answer(std::uint16_t out, TData& data) {
 
 // Registry
 
-namespace {
-template <class T> void add(KindRegistry& kinds) {
-    kinds.add(std::string(T::Surface::kind), [] { return std::make_unique<T>(); });
-}
-} // namespace
-
 void registerCoreKinds(KindRegistry& kinds) {
-    add<Hub>(kinds);
-    add<DoData>(kinds);
-    add<GetData>(kinds);
-    add<If_else>(kinds);
-    add<Case>(kinds);
-    add<For>(kinds);
-    add<Counter>(kinds);
-    add<Memory>(kinds);
+    kinds.add<Hub>();
+    kinds.add<DoData>();
+    kinds.add<GetData>();
+    kinds.add<If_else>();
+    kinds.add<Case>();
+    kinds.add<For>();
+    kinds.add<Counter>();
+    kinds.add<Memory>();
     kinds.add("EditMulti", [] { return std::make_unique<EditMulti>(); });
     kinds.add("ChildPanel", [] { return std::make_unique<ChildPanel>(); });
     kinds.add("ChildGroupBox", [] { return std::make_unique<ChildGroupBox>(); });

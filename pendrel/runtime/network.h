@@ -63,6 +63,10 @@ class KindRegistry {
   public:
     using Factory = std::function<std::unique_ptr<Element>()>;
     void add(std::string kind, Factory factory);
+    // The kind T under the name of its declaration D (surface.h), each made as T(args...).
+    template <class T, class D = typename T::Surface, class... Args> void add(Args... args) {
+        add(std::string(D::kind), [=] { return std::make_unique<T>(args...); });
+    }
     std::unique_ptr<Element> create(std::string_view kind) const; // throws SchemaError
 
   private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 
@@ -169,37 +170,31 @@ namespace {
 // nothing.
 template <class D> class Plain : public StandIn {
   public:
+    using Surface = D;
     Plain() { declareSurface<D>(); }
 };
-
-template <class D, class T = Plain<D>, class... Args> void add(KindRegistry& kinds, Args... args) {
-    kinds.add(std::string(D::kind), [=] { return std::make_unique<T>(args...); });
-}
 
 } // namespace
 
 void addStandIns(KindRegistry& kinds, Journal& journal) {
-    Journal* j = &journal;
-    kinds.add(std::string(surface::Label::kind),
-              [j] { return std::make_unique<RecordingLabel>(*j); });
-    kinds.add(std::string(surface::Message::kind),
-              [j] { return std::make_unique<CountingMessage>(*j); });
-    add<surface::Edit, TextInput>(kinds, false);
-    add<surface::ComboBox, TextInput>(kinds, true);
-    add<surface::CheckBox, CheckBoxStandIn>(kinds);
-    add<surface::Timer, HandTimer>(kinds);
-    add<surface::Thread, SyncThread>(kinds);
-    add<surface::Keyboard, HeldKeyboard>(kinds);
-    add<surface::MainForm>(kinds);
-    add<surface::BitBtn>(kinds);
-    add<surface::Button>(kinds);
-    add<surface::Panel>(kinds);
-    add<surface::GroupBox>(kinds);
-    add<surface::Image>(kinds);
-    add<surface::Mutex>(kinds);
-    add<surface::MoveWindow>(kinds);
-    add<surface::SizeWindow>(kinds);
-    add<surface::WinTools>(kinds);
+    kinds.add<RecordingLabel, surface::Label>(std::ref(journal));
+    kinds.add<CountingMessage, surface::Message>(std::ref(journal));
+    kinds.add<TextInput, surface::Edit>(false);
+    kinds.add<TextInput, surface::ComboBox>(true);
+    kinds.add<CheckBoxStandIn, surface::CheckBox>();
+    kinds.add<HandTimer, surface::Timer>();
+    kinds.add<SyncThread, surface::Thread>();
+    kinds.add<HeldKeyboard, surface::Keyboard>();
+    kinds.add<Plain<surface::MainForm>>();
+    kinds.add<Plain<surface::BitBtn>>();
+    kinds.add<Plain<surface::Button>>();
+    kinds.add<Plain<surface::Panel>>();
+    kinds.add<Plain<surface::GroupBox>>();
+    kinds.add<Plain<surface::Image>>();
+    kinds.add<Plain<surface::Mutex>>();
+    kinds.add<Plain<surface::MoveWindow>>();
+    kinds.add<Plain<surface::SizeWindow>>();
+    kinds.add<Plain<surface::WinTools>>();
 }
 
 } // namespace pendrel::test

@@ -38,7 +38,7 @@ TData MathParse::result() const {
 }
 
 void registerMathParse(KindRegistry& kinds) {
-    kinds.add(std::string(MathParse::Surface::kind), [] { return std::make_unique<MathParse>(); });
+    kinds.add<MathParse>();
 }
 
 } // namespace pendrel
