@@ -7,6 +7,7 @@
 #include <oleacc.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 
 namespace ui {
@@ -109,6 +110,13 @@ std::wstring programPath(std::wstring_view exeName) {
     return path + std::wstring(exeName);
 }
 
+std::string utf8(std::wstring_view s) {
+    std::string out(s.size() * 3, '\0');
+    out.resize(WideCharToMultiByte(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), out.data(),
+                                   static_cast<int>(out.size()), nullptr, nullptr));
+    return out;
+}
+
 // --- App ----------------------------------------------------------------------------------------
 
 App::App(std::wstring exe, std::wstring_view args) {
@@ -117,14 +125,18 @@ App::App(std::wstring exe, std::wstring_view args) {
     STARTUPINFOW si{};
     si.cb = sizeof si;
     PROCESS_INFORMATION pi{};
-    if (!CreateProcessW(exe.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
-                        &pi)) {
-        DWORD error = GetLastError();
-        std::string name(exe.size() * 3, '\0');
-        name.resize(WideCharToMultiByte(CP_UTF8, 0, exe.data(), static_cast<int>(exe.size()),
-                                        name.data(), static_cast<int>(name.size()), nullptr,
-                                        nullptr));
-        throw std::runtime_error("cannot start " + name + " (error " + std::to_string(error) + ")");
+    // Wine's loader now and then loses a new process before it runs a line of its own, and the
+    // start fails with ERROR_INTERNAL_ERROR; such a start is tried again, and said so on stderr.
+    // Any other failure, or this one three times in a row, fails the start.
+    for (int attempt = 1; !CreateProcessW(exe.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0,
+                                          nullptr, nullptr, &si, &pi);
+         ++attempt) {
+        const DWORD error = GetLastError();
+        const std::string failed = utf8(exe) + " (error " + std::to_string(error) + ")";
+        if (error != ERROR_INTERNAL_ERROR || attempt == 3)
+            throw std::runtime_error("cannot start " + failed);
+        std::fprintf(stderr, "uidriver: starting %s again\n", failed.c_str());
+        Sleep(200);
     }
     CloseHandle(pi.hThread);
     process_ = pi.hProcess;

@@ -18,6 +18,9 @@ constexpr int kWait = 10000;
 // The full path of a program in the directory of the running executable (all programs share bin/).
 std::wstring programPath(std::wstring_view exeName);
 
+// `s` in UTF-8, for messages and files.
+std::string utf8(std::wstring_view s);
+
 // A started program. The destructor kills it if it is still running.
 class App {
   public:

@@ -69,12 +69,7 @@ std::wstring fromUtf8(std::string_view s) {
 }
 
 void write(FILE* f, std::wstring_view s) {
-    int n = WideCharToMultiByte(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), nullptr, 0,
-                                nullptr, nullptr);
-    std::string bytes(n, '\0');
-    WideCharToMultiByte(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), bytes.data(), n, nullptr,
-                        nullptr);
-    bytes += '\n';
+    std::string bytes = ui::utf8(s) + '\n';
     fwrite(bytes.data(), 1, bytes.size(), f);
     fflush(f);
 }

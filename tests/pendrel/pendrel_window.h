@@ -21,13 +21,7 @@ constexpr int kR1_Empty = 1;
 constexpr int kR1_130 = 2;
 
 using ui::childAt;
-
-inline std::string utf8(std::wstring_view s) {
-    std::string out(s.size() * 3, '\0');
-    out.resize(WideCharToMultiByte(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), out.data(),
-                                   static_cast<int>(out.size()), nullptr, nullptr));
-    return out;
-}
+using ui::utf8;
 
 // The six result labels, in this order: R2, Rн, Iн min, R3, P(R3), rating.
 using Results = std::array<std::wstring, 6>;
