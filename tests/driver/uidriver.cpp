@@ -416,9 +416,23 @@ bool clickAt(HWND hwnd, int x, int y) {
     ClientToScreen(hwnd, &pt);
     HWND hit = WindowFromPoint(pt);
     if (hit != hwnd && !IsChild(hwnd, hit)) return false;
-    std::vector<INPUT> inputs{mouseMoveInput(pt), mouseInput(MOUSEEVENTF_LEFTDOWN),
-                              mouseInput(MOUSEEVENTF_LEFTUP)};
-    return sendInputs(inputs);
+    // The press lands where the pointer is when the program reads it. Under Wine, a program can
+    // still hold window-system events from before the move (a window of its own shown under the
+    // pointer's old place) that put the pointer back there, and the press then hit another
+    // control. So the pointer is moved first, and the button pressed only once the program has
+    // read its queue (a message sent there has returned) and the pointer is still at `pt`.
+    std::vector<INPUT> move{mouseMoveInput(pt)};
+    const bool settled = waitUntil(
+        [&] {
+            DWORD_PTR ignored = 0;
+            POINT now{};
+            return sendInputs(move) && sendWithTimeout(hwnd, WM_NULL, 0, 0, &ignored) &&
+                   GetCursorPos(&now) && now.x == pt.x && now.y == pt.y;
+        },
+        kWait, 20);
+    if (!settled) return false;
+    std::vector<INPUT> press{mouseInput(MOUSEEVENTF_LEFTDOWN), mouseInput(MOUSEEVENTF_LEFTUP)};
+    return sendInputs(press);
 }
 
 bool moveMouse(POINT screen, DWORD buttonFlags) {
