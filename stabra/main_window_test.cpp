@@ -1,4 +1,5 @@
 // The main window in the test's own process, under a change of the system colours while it runs.
+#include "forms.h"
 #include "main_window.h"
 #include "resource.h"
 #include "system_colours.h"
@@ -6,6 +7,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+namespace forms = stabra::forms;
 
 using test_colours::showsOnly;
 using test_colours::SystemColours;
@@ -36,6 +39,34 @@ TEST(pStabra, AChangeOfColoursRepaintsEveryTextReadably) {
     EXPECT_TRUE(
         showsOnly(control(IDC_LBLR1), {GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_BTNTEXT)}));
     DestroyWindow(window.hwnd());
+}
+
+// Under a contrast theme that Windows reports, every colour is the system's: the window's pair
+// for the edit boxes (the voltage box and the result boxes leave the title-bar text's and the
+// active border's colours), the button face's for the rest, the hot-tracking colour for the link
+// lines instead of their blue.
+TEST(forms, UnderAContrastThemeEveryColourIsTheSystems) {
+    const win32::Scheme scheme = test_colours::reportedContrastTheme();
+    using forms::Look;
+    const struct {
+        Look look;
+        int background;
+        int text;
+    } cases[] = {
+        {Look::Face, COLOR_BTNFACE, COLOR_BTNTEXT},
+        {Look::Window, COLOR_WINDOW, COLOR_WINDOWTEXT},
+        {Look::TitleText, COLOR_WINDOW, COLOR_WINDOWTEXT},
+        {Look::Border, COLOR_WINDOW, COLOR_WINDOWTEXT},
+        {Look::Link, COLOR_BTNFACE, COLOR_HOTLIGHT},
+    };
+    HDC dc = CreateCompatibleDC(nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.look));
+        EXPECT_EQ(forms::paint(dc, c.look, scheme), GetSysColorBrush(c.background));
+        EXPECT_EQ(GetBkColor(dc), scheme[c.background]);
+        EXPECT_EQ(GetTextColor(dc), scheme[c.text]);
+    }
+    DeleteDC(dc);
 }
 
 } // namespace

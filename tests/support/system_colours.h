@@ -2,6 +2,7 @@
 // look at what it shows.
 #pragma once
 
+#include "colour_scheme.h"
 #include "message_pump.h"
 
 #include <windows.h>
@@ -55,6 +56,21 @@ inline std::set<COLORREF> coloursOf(HWND hwnd) {
 // are dispatched.
 inline bool showsOnly(HWND hwnd, const std::set<COLORREF>& colours, int ms = 3000) {
     return test_support::pumpUntil([&] { return coloursOf(hwnd) == colours; }, ms);
+}
+
+// A contrast theme's scheme as Windows reports it (HCF_HIGHCONTRASTON), with readable pairs of
+// colours that differ from each other and from those of the tables.
+inline win32::Scheme reportedContrastTheme() {
+    win32::Scheme scheme;
+    scheme.highContrast = true;
+    scheme.colours[COLOR_WINDOW] = RGB(0, 0, 0);
+    scheme.colours[COLOR_WINDOWTEXT] = RGB(255, 255, 0);
+    scheme.colours[COLOR_BTNFACE] = RGB(0, 0, 64);
+    scheme.colours[COLOR_BTNTEXT] = RGB(255, 255, 255);
+    scheme.colours[COLOR_HOTLIGHT] = RGB(0, 255, 255);
+    scheme.colours[COLOR_GRAYTEXT] = RGB(63, 242, 63);
+    scheme.colours[COLOR_CAPTIONTEXT] = scheme.colours[COLOR_ACTIVEBORDER] = RGB(255, 0, 255);
+    return scheme;
 }
 
 } // namespace test_colours

@@ -592,5 +592,37 @@ TEST(Scheme, AChangeOfColoursRepaintsInTheNewOnesAndFreesTheOldBrushes) {
     EXPECT_TRUE(showsOnly(label, {face, blue}));
 }
 
+// Under a contrast theme that Windows reports, the tables' colours step aside for the system
+// pairs: the window's for a control on the window background, the button face's for the rest,
+// the system's grey text for the tables' grey, the button text for every other colour of a text.
+TEST(Scheme, UnderAContrastThemeTheTablesColoursStepAside) {
+    const Settings place = at(10, 40, 60, 16), label = place + labelSize(LabelSize::Fixed);
+    Net n(onForm({{"Plain", "Label", label + caption("Plain")},
+                  {"Grey", "Label", label + font("Arial", 8, 0, look::rgb(128, 128, 128))},
+                  {"Blue", "Label", label + font("Arial", 8, 0, look::rgb(0, 0, 255))},
+                  {"Picture", "Image", place + colour(look::rgb(255, 255, 255))},
+                  {"Input", "Edit", place + colour(look::kWindowColour)}}));
+    const win32::Scheme scheme = test_colours::reportedContrastTheme();
+    const struct {
+        const char* role;
+        int background;
+        int text;
+    } cases[] = {
+        {"Plain", COLOR_BTNFACE, COLOR_BTNTEXT},   {"Grey", COLOR_BTNFACE, COLOR_GRAYTEXT},
+        {"Blue", COLOR_BTNFACE, COLOR_BTNTEXT},    {"Picture", COLOR_BTNFACE, COLOR_BTNTEXT},
+        {"Input", COLOR_WINDOW, COLOR_WINDOWTEXT},
+    };
+    HDC dc = CreateCompatibleDC(nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.role);
+        n.get<WindowElement>(c.role).applyScheme(scheme);
+        SendMessageW(n.hwnd("Form"), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                     reinterpret_cast<LPARAM>(n.hwnd(c.role)));
+        EXPECT_EQ(GetBkColor(dc), scheme[c.background]);
+        EXPECT_EQ(GetTextColor(dc), scheme[c.text]);
+    }
+    DeleteDC(dc);
+}
+
 } // namespace
 } // namespace pendrel::test
