@@ -395,4 +395,19 @@ TEST(PendrelScreen, EveryTextStandsOutFromWhatItIsDrawnOn) {
     EXPECT_EQ(below, 0) << "texts that do not stand out enough (see above)";
 }
 
+// On the default screen the window at start shows, pixel for pixel, what the README's screenshot
+// of it shows: the colours of the default scheme are the tables'.
+TEST(PendrelScreen, TheDefaultSchemeLooksAsTheReadmeShows) {
+    Pendrel p;
+    ASSERT_TRUE(p.ready());
+    if (!screen_contrast::defaultScreen(p.dpi)) GTEST_SKIP() << "not the default screen";
+    ui::moveMouse({0, 0}); // no tooltip
+    SIZE size{};
+    const std::vector<COLORREF> readme =
+        screen_contrast::pngPixels(PROJECT_SCREENSHOTS "/pendrel-design.png", size);
+    ASSERT_FALSE(readme.empty());
+    EXPECT_TRUE(ui::waitUntil([&] { return screen_contrast::windowPixels(p.main) == readme; }))
+        << "the window differs from docs/screenshots/pendrel-design.png";
+}
+
 } // namespace

@@ -473,4 +473,23 @@ TEST(StabraScreen, EveryTextStandsOutFromWhatItIsDrawnOn) {
     EXPECT_EQ(below, 0) << "texts that do not stand out enough (see above)";
 }
 
+// On the default screen the About dialog shows, pixel for pixel, what the README's screenshot of
+// it shows: the colours of the default scheme are the layout's.
+TEST(StabraScreen, TheDefaultSchemeLooksAsTheReadmeShows) {
+    if (!screen_contrast::defaultScreen(ui::windowDpi())) GTEST_SKIP() << "not the default screen";
+    Stabra s;
+    ASSERT_NE(s.main, nullptr);
+    ui::moveMouse({0, 0});
+    ASSERT_TRUE(ui::menuCommand(s.main, IDM_ABOUT));
+    HWND about = ui::waitTopWindow(s.app.pid(), L"O programie...");
+    ASSERT_NE(about, nullptr);
+    SIZE size{};
+    const std::vector<COLORREF> readme =
+        screen_contrast::pngPixels(PROJECT_SCREENSHOTS "/stabra-about.png", size);
+    ASSERT_FALSE(readme.empty());
+    EXPECT_TRUE(ui::waitUntil([&] { return screen_contrast::windowPixels(about) == readme; }))
+        << "the dialog differs from docs/screenshots/stabra-about.png";
+    PostMessageW(about, WM_CLOSE, 0, 0);
+}
+
 } // namespace

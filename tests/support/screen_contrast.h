@@ -3,12 +3,15 @@
 #pragma once
 
 #include "colour_scheme.h"
+#include "png.h"
 #include "uidriver.h"
 
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <string_view>
@@ -43,6 +46,35 @@ inline std::vector<COLORREF> screenPixels(const RECT& r) {
     DeleteObject(bitmap);
     DeleteDC(mem);
     ReleaseDC(nullptr, screen);
+    return out;
+}
+
+// Whether the screen is the default one: 96 DPI, no visual style, the default colour scheme.
+inline bool defaultScreen(int dpi) {
+    return dpi == 96 && GetEnvironmentVariableW(L"PROJECT_WINE_THEME", nullptr, 0) == 0;
+}
+
+// The pixels that window `hwnd` shows on the screen, frame included, as 0xRRGGBB row by row.
+inline std::vector<COLORREF> windowPixels(HWND hwnd) {
+    RECT r{};
+    GetWindowRect(hwnd, &r);
+    return screenPixels(r);
+}
+
+// The pixels of the PNG file `path`, as 0xRRGGBB row by row, and its size; none when it cannot
+// be read.
+inline std::vector<COLORREF> pngPixels(const std::string& path, SIZE& size) {
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<char> data{std::istreambuf_iterator<char>(file), {}};
+    HBITMAP bitmap = win32::decodePng(data.data(), static_cast<DWORD>(data.size()));
+    DIBSECTION dib{};
+    if (!bitmap || !GetObjectW(bitmap, sizeof dib, &dib)) return {};
+    size = {dib.dsBm.bmWidth, dib.dsBm.bmHeight};
+    const auto* bits = static_cast<const COLORREF*>(dib.dsBm.bmBits);
+    std::vector<COLORREF> out(bits, bits + size.cx * size.cy);
+    for (COLORREF& c : out)
+        c &= 0xFFFFFF;
+    DeleteObject(bitmap);
     return out;
 }
 
