@@ -13,8 +13,9 @@ endmacro()
 # One GoogleTest executable, one CTest test. When cross-compiling, CTest runs it through
 # CMAKE_CROSSCOMPILING_EMULATOR (Wine in the project's prefix). Each SCREENS entry adds the same
 # executable once more as <name>_<screen>, on another Wine screen: dpi<n> (the screen's DPI),
-# light (Wine's Light visual style) or both, as in dpi144-light. Under Wine every test takes one
-# display slot (CTest's resource "display", which scripts/test provides; cmake/wine-run).
+# light (Wine's Light visual style) or both, as in dpi144-light; contrast-black or contrast-white
+# (the system colours of a contrast theme). Under Wine every test takes one display slot (CTest's
+# resource "display", which scripts/test provides; cmake/wine-run).
 function(project_add_test)
   cmake_parse_arguments(T "" "NAME;RESOURCE_LOCK;TIMEOUT" "SOURCES;LIBS;LABELS;SCREENS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
@@ -30,8 +31,8 @@ function(project_add_test)
       if(screen MATCHES "dpi([0-9]+)")
         list(APPEND environment PROJECT_WINE_DPI=${CMAKE_MATCH_1})
       endif()
-      if(screen MATCHES "light")
-        list(APPEND environment PROJECT_WINE_THEME=light)
+      if(screen MATCHES "(light|contrast-black|contrast-white)")
+        list(APPEND environment PROJECT_WINE_THEME=${CMAKE_MATCH_1})
       endif()
     endif()
     add_test(NAME ${test} COMMAND ${T_NAME} --gtest_brief=1)

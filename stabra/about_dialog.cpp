@@ -20,7 +20,6 @@ constexpr wchar_t kAuthorLine[] = L"" STABRA_AUTHOR_LINE;
 
 constexpr Twips kClientSize = {0, 0, 3570, 3930};
 constexpr Twips kIcon = {240, 1275, 480, 480};
-constexpr COLORREF kLinkColour = RGB(0, 0, 255);
 
 struct LabelRow {
     int id;
@@ -219,11 +218,15 @@ INT_PTR fAbout::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
         return TRUE;
     case WM_CTLCOLORSTATIC: {
         const int id = GetDlgCtrlID(reinterpret_cast<HWND>(lParam));
-        if (id != IDC_ABOUT_LABEL4 && id != IDC_ABOUT_LABEL5) return FALSE;
-        SetTextColor(reinterpret_cast<HDC>(wParam), kLinkColour);
-        SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
-        return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));
+        const bool link = id == IDC_ABOUT_LABEL4 || id == IDC_ABOUT_LABEL5;
+        return reinterpret_cast<INT_PTR>(forms::paint(
+            reinterpret_cast<HDC>(wParam), link ? forms::Look::Link : forms::Look::Face, scheme_));
     }
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+    case WM_THEMECHANGED:
+        forms::schemeChanged(hwnd_, msg, scheme_);
+        return FALSE;
     case WM_SETCURSOR: {
         const int id = GetDlgCtrlID(reinterpret_cast<HWND>(wParam));
         if (id != IDC_ABOUT_LABEL4 && id != IDC_ABOUT_LABEL5) return FALSE;

@@ -1,6 +1,8 @@
 // fAbout: the About dialog, modal and owned by the main window.
 #pragma once
 
+#include "colour_scheme.h"
+
 #include <windows.h>
 
 namespace stabra {
@@ -24,6 +26,7 @@ class fAbout {
     HINSTANCE instance_;
     int dpi_;
     HWND hwnd_ = nullptr;
+    win32::Scheme scheme_ = win32::Scheme::current(); // the colours the dialog paints with
     HFONT fonts_[7] = {};
     HCURSOR hand_ = nullptr;
 };

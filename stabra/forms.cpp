@@ -56,6 +56,29 @@ std::wstring windowText(HWND hwnd) {
     return text;
 }
 
+HBRUSH paint(HDC dc, Look look, const win32::Scheme& scheme) {
+    int background = COLOR_BTNFACE, pair = COLOR_BTNTEXT;
+    if (look != Look::Face && look != Look::Link) {
+        pair = COLOR_WINDOWTEXT;
+        background = scheme.highContrast || look == Look::Window ? COLOR_WINDOW
+                     : look == Look::Border                      ? COLOR_ACTIVEBORDER
+                                                                 : COLOR_CAPTIONTEXT;
+    }
+    COLORREF wanted = scheme[pair];
+    if (look == Look::Link) wanted = scheme.highContrast ? scheme[COLOR_HOTLIGHT] : RGB(0, 0, 255);
+    SetTextColor(dc, scheme.text(wanted, scheme[background], scheme[pair]));
+    SetBkColor(dc, scheme[background]);
+    return GetSysColorBrush(background);
+}
+
+void schemeChanged(HWND form, UINT msg, win32::Scheme& scheme) {
+    scheme = win32::Scheme::current();
+    if (msg == WM_SYSCOLORCHANGE)
+        for (HWND c = GetWindow(form, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+            SendMessageW(c, WM_SYSCOLORCHANGE, 0, 0);
+    RedrawWindow(form, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
 void ActiveControl::activate(HWND form, WPARAM wParam) {
     if (LOWORD(wParam) == WA_INACTIVE) {
         const HWND focus = GetFocus();

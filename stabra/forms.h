@@ -1,6 +1,8 @@
 // What the windows of stabra share: twips to pixels, fonts, creating controls.
 #pragma once
 
+#include "colour_scheme.h"
+
 #include <windows.h>
 
 #include <string>
@@ -47,6 +49,29 @@ RECT centredWindowRect(int width, int height, DWORD style, DWORD exStyle, bool m
 void placeCentred(HWND hwnd, int width, int height, const RECT& area);
 
 std::wstring windowText(HWND hwnd);
+
+// What a control of the layout stands on, and so which colours it takes.
+enum class Look {
+    Face,      // labels, frames, the About dialog's texts: on the button face
+    Window,    // txUomax: on the window background
+    TitleText, // txUo: on the system colour of title-bar text
+    Border,    // the result boxes: on the system colour of the active window border
+    Link,      // the About dialog's link lines: blue, on the button face
+};
+
+// The colours of every text of stabra, in one place. Sets the text and background colours of
+// `dc` for a control of `look` in `scheme` and returns the brush of its background (a system
+// colour's brush: nothing to free). Under a contrast theme every colour is the system's: the
+// window's pair (COLOR_WINDOW, COLOR_WINDOWTEXT) for the edit boxes, the button face's pair for
+// the rest, COLOR_HOTLIGHT for the link lines. Otherwise the layout's backgrounds hold, a text
+// takes the system text colour of its pair (the same black in the default scheme), the link
+// lines their blue, and Scheme::text keeps each of them readable.
+HBRUSH paint(HDC dc, Look look, const win32::Scheme& scheme);
+
+// A form's answer to WM_SYSCOLORCHANGE, WM_SETTINGCHANGE and WM_THEMECHANGED (`msg`): reads the
+// scheme again, hands a colour change on to the controls, which cache system colours of their
+// own, and repaints the form and its controls in the new colours.
+void schemeChanged(HWND form, UINT msg, win32::Scheme& scheme);
 
 // The control of a form that has the keyboard focus, kept while the form is inactive, so that the
 // focus comes back to it when the form is active again (after a dialog or a message box, or when

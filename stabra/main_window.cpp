@@ -12,6 +12,7 @@
 #include <commctrl.h>
 
 #include <string>
+#include <string_view>
 
 namespace stabra {
 namespace {
@@ -115,6 +116,13 @@ RECT controlRect(const ControlRow& c, int dpi) {
     return forms::pixelRect(c.twips, dpi, frameOrigin(c.frame, dpi));
 }
 
+// A frame's caption in the colours of the layout (win32::repaintGroupCaption).
+LRESULT CALLBACK frameProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+    const LRESULT result = DefSubclassProc(hwnd, msg, wParam, lParam);
+    if (msg == WM_PAINT) win32::repaintGroupCaption(hwnd);
+    return result;
+}
+
 std::wstring widen(const std::string& ascii) {
     return std::wstring(ascii.begin(), ascii.end());
 }
@@ -181,6 +189,7 @@ LRESULT pStabra::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
     case WM_CREATE:
         dpi_ = win32::windowDpi(hwnd_);
+        scheme_ = win32::Scheme::current();
         createControls();
         return 0;
     // Moved to a monitor of another scale: wParam holds the new DPI, lParam the rectangle that
@@ -217,26 +226,21 @@ LRESULT pStabra::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     case DM_GETDEFID:
         return MAKELRESULT(IDC_PLCOBLICZ, DC_HASDEFID);
     case WM_CTLCOLOREDIT:
-        if (reinterpret_cast<HWND>(lParam) == control(IDC_TXUO)) {
-            const COLORREF background = GetSysColor(COLOR_CAPTIONTEXT);
-            const COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
-            // Title-bar text is black on many systems: keep the typed voltage visible on it.
-            SetTextColor(reinterpret_cast<HDC>(wParam),
-                         text == background ? background ^ 0xFFFFFF : text);
-            SetBkColor(reinterpret_cast<HDC>(wParam), background);
-            return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_CAPTIONTEXT));
-        }
-        break;
-    // Read-only edit boxes ask with WM_CTLCOLORSTATIC.
-    case WM_CTLCOLORSTATIC: {
+    case WM_CTLCOLORSTATIC: { // read-only edit boxes ask with WM_CTLCOLORSTATIC
         const int id = GetDlgCtrlID(reinterpret_cast<HWND>(lParam));
-        if (id == IDC_TXR1 || id == IDC_TXPR || id == IDC_TXR2) {
-            SetTextColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_WINDOWTEXT));
-            SetBkColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_ACTIVEBORDER));
-            return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_ACTIVEBORDER));
-        }
-        break;
+        const forms::Look look = id == IDC_TXUO      ? forms::Look::TitleText
+                                 : id == IDC_TXUOMAX ? forms::Look::Window
+                                 : id == IDC_TXR1 || id == IDC_TXPR || id == IDC_TXR2
+                                     ? forms::Look::Border
+                                     : forms::Look::Face;
+        return reinterpret_cast<LRESULT>(
+            forms::paint(reinterpret_cast<HDC>(wParam), look, scheme_));
     }
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+    case WM_THEMECHANGED:
+        forms::schemeChanged(hwnd_, msg, scheme_);
+        break;
     case WM_DRAWITEM:
         if (wParam == IDC_IMAGE1) {
             drawSchematic(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
@@ -264,7 +268,9 @@ void pStabra::createControls() {
         args.bounds = controlRect(c, dpi_);
         args.font = font_;
         args.visible = c.visible;
-        forms::createControl(args);
+        const HWND control = forms::createControl(args);
+        if (std::wstring_view(c.className) == L"BUTTON" && (c.style & BS_TYPEMASK) == BS_GROUPBOX)
+            SetWindowSubclass(control, frameProc, 0, 0);
     }
     SendMessageW(control(IDC_TXUO), EM_LIMITTEXT, 4, 0);
     SendMessageW(control(IDC_TXUOMAX), EM_LIMITTEXT, 4, 0);

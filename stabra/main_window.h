@@ -44,6 +44,7 @@ class pStabra {
     HWND hwnd_ = nullptr;
     HWND tooltip_ = nullptr;
     forms::ActiveControl activeControl_;
+    win32::Scheme scheme_; // the colours the window paints with
     HFONT font_ = nullptr;
     HBITMAP schematic_ = nullptr; // rendered for the scale of dpi_
     int dpi_ = 96;                // the window's: the screen's until it exists

@@ -1,8 +1,10 @@
 // pendrel on the screen it runs on: every control at its table's place and size times the DPI
 // / 96, no text cut that shows whole at 96 DPI, the same results, the schematic drawn for the
-// scale, a move to a monitor of another scale, and the tables' colours under visual styles. The
-// test runs on each screen that CTest names (96, 120, 144 and 192 DPI, Wine's Light theme).
+// scale, a move to a monitor of another scale, the tables' colours under visual styles, and every
+// text readable in the colour scheme. The test runs on each screen that CTest names (96, 120, 144
+// and 192 DPI, Wine's Light theme, the colours of a black and a white contrast theme).
 #include "pendrel_window.h"
+#include "screen_contrast.h"
 
 #include <gtest/gtest.h>
 #include <wincodec.h>
@@ -111,28 +113,14 @@ TEST(PendrelScreen, ControlsStandAtTheirTablePlacesTimesTheScale) {
 // The window's pixels in `r` (client coordinates of `hwnd`), as 0xRRGGBB, row by row.
 std::vector<COLORREF> pixels(HWND hwnd, RECT r) {
     MapWindowPoints(hwnd, nullptr, reinterpret_cast<POINT*>(&r), 2);
-    const int w = r.right - r.left, h = r.bottom - r.top;
-    HDC screen = GetDC(nullptr), mem = CreateCompatibleDC(screen);
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof info.bmiHeader, w, -h, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(mem, bitmap);
-    BitBlt(mem, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
-    std::vector<COLORREF> out(static_cast<const COLORREF*>(bits),
-                              static_cast<const COLORREF*>(bits) + w * h);
-    for (COLORREF& c : out)
-        c &= 0xFFFFFF;
-    SelectObject(mem, old);
-    DeleteObject(bitmap);
-    DeleteDC(mem);
-    ReleaseDC(nullptr, screen);
-    return out;
+    return screen_contrast::screenPixels(r);
 }
 
 // The check box's caption is drawn in the tables' grey, RGB (128, 128, 128), also under visual
-// styles, which would draw it in the theme's colour.
+// styles, which would draw it in the theme's colour. (Under a contrast theme's colours it takes
+// a readable colour where the grey does not read: EveryTextStandsOutFromWhatItIsDrawnOn.)
 TEST(PendrelScreen, TheCheckBoxCaptionIsGrey) {
+    if (screen_contrast::contrastScreen()) GTEST_SKIP() << "a contrast theme's colours";
     Pendrel p;
     ASSERT_TRUE(p.ready());
     RECT box;
@@ -305,6 +293,121 @@ TEST(PendrelScreen, AMoveToAnotherScaleLaysTheWindowOutAgain) {
     p.mark();
     ASSERT_TRUE(ui::click(p.calc));
     EXPECT_TRUE(p.shows({L"712", L"1053", L"4.74833808167141", L"2.5", L"0.625", L"1"}));
+}
+
+// Every text of the window stands out from what it is drawn on by 4.5:1, on the Design page at
+// start, after a calculation that warns of R3's range (and in the warning box), on the About page
+// and rolled up: under the colours of the contrast themes, and in the default scheme and the
+// Light style too, where only the check box caption keeps the tables' grey at 3.6:1.
+TEST(PendrelScreen, EveryTextStandsOutFromWhatItIsDrawnOn) {
+    using screen_contrast::inner;
+    using screen_contrast::Text;
+    Pendrel p;
+    ASSERT_TRUE(p.ready());
+    auto textWidth = [&](const wchar_t* face, int cell, const wchar_t* text) {
+        HDC dc = CreateCompatibleDC(nullptr);
+        HFONT font =
+            CreateFontW(p.px(cell), 0, 0, 0, FW_NORMAL, 0, 0, 0, RUSSIAN_CHARSET, 0, 0, 0, 0, face);
+        HGDIOBJ old = SelectObject(dc, font);
+        RECT r{};
+        DrawTextW(dc, text, -1, &r, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+        SelectObject(dc, old);
+        DeleteObject(font);
+        DeleteDC(dc);
+        return r.right;
+    };
+    // The title's caption inside its bevels, left of its buttons, and the buttons' captions.
+    auto title = [&] {
+        RECT r = inner(p.title, 8);
+        r.right = p.px(286);
+        return std::vector<Text>{{"title", p.title, r},
+                                 {"title button -", p.shade, inner(p.shade, 3)},
+                                 {"title button _", p.minimize, inner(p.minimize, 3)},
+                                 {"title button X", p.close, inner(p.close, 3)}};
+    };
+    // Every label with a text on `parent`, the caption of the page `page` (a group box, its
+    // caption in its top edge at 8 pixels) and the two drawn buttons.
+    auto window = [&](HWND parent, HWND page, const wchar_t* face, int cell, const wchar_t* name) {
+        std::vector<Text> texts = title();
+        for (HWND c = GetWindow(parent, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+            if (c != p.title && ui::className(c) == L"Static" && !ui::text(c).empty())
+                texts.push_back({"label \"" + utf8(ui::text(c)) + "\"", c, inner(c)});
+        texts.push_back({utf8(name) + " page's caption",
+                         page,
+                         {8, 0, 6 + textWidth(face, cell, name), p.px(cell) - 1}});
+        texts.push_back({"Calculate", p.calc, inner(p.calc, 2)});
+        texts.push_back({"About/Design", p.about, inner(p.about, 2)});
+        return texts;
+    };
+    auto design = [&] {
+        std::vector<Text> texts = window(p.main, p.designPage, L"Times New Roman", 15, L"Design");
+        RECT list = inner(p.r1, 3);
+        list.right -= GetSystemMetrics(SM_CXVSCROLL);
+        RECT caption = inner(p.exact);
+        caption.left = p.px(18); // right of the box itself
+        const double grey = screen_contrast::contrastScreen() ? win32::kReadable : 3.6;
+        texts.insert(texts.end(), {{"Uout", p.uout, inner(p.uout)},
+                                   {"R1", p.r1, list},
+                                   {"I load", p.iload, inner(p.iload)},
+                                   {"check box caption", p.exact, caption, grey}});
+        return texts;
+    };
+    int below = 0;
+    {
+        screen_contrast::Elsewhere away(p.main);
+        below += screen_contrast::measure("Design, start", design());
+    }
+    ASSERT_TRUE(p.enter(L"5", kR1_240, L"2"));
+    p.mark();
+    ASSERT_TRUE(ui::click(p.calc));
+    auto box = ui::waitMessageBox(p.app.pid());
+    ASSERT_TRUE(box) << "no R3 range warning";
+    {
+        HWND message = ui::findChild(box->hwnd, L"Static", box->text);
+        HWND ok = ui::findChild(box->hwnd, L"Button", L"OK");
+        screen_contrast::Elsewhere away(box->hwnd);
+        below += screen_contrast::measure(
+            "R3 warning", {{"message", message, inner(message)}, {"OK", ok, inner(ok, 4)}});
+    }
+    ASSERT_TRUE(ui::answer(*box, L"OK"));
+    ASSERT_TRUE(p.shows({L"712", L"1053", L"4.74833808167141", L"0.625", L"2.5", L"3"}));
+    {
+        screen_contrast::Elsewhere away(p.main);
+        below += screen_contrast::measure("results", design());
+    }
+    ASSERT_TRUE(ui::click(p.about));
+    ASSERT_TRUE(ui::waitUntil([&] { return IsWindowVisible(p.aboutPage) != FALSE; }));
+    {
+        std::vector<Text> texts = window(p.aboutPage, p.aboutPage, L"Arial", 14, L"About");
+        screen_contrast::Elsewhere away(p.main);
+        below += screen_contrast::measure("About page", texts);
+    }
+    ASSERT_TRUE(ui::click(p.shade));
+    ASSERT_TRUE(ui::waitUntil([&] {
+        RECT r;
+        GetWindowRect(p.main, &r);
+        return r.bottom - r.top == p.px(38);
+    }));
+    {
+        screen_contrast::Elsewhere away(p.main);
+        below += screen_contrast::measure("rolled up", title());
+    }
+    EXPECT_EQ(below, 0) << "texts that do not stand out enough (see above)";
+}
+
+// On the default screen the window at start shows, pixel for pixel, what the README's screenshot
+// of it shows: the colours of the default scheme are the tables'.
+TEST(PendrelScreen, TheDefaultSchemeLooksAsTheReadmeShows) {
+    Pendrel p;
+    ASSERT_TRUE(p.ready());
+    if (!screen_contrast::defaultScreen(p.dpi)) GTEST_SKIP() << "not the default screen";
+    ui::moveMouse({0, 0}); // no tooltip
+    SIZE size{};
+    const std::vector<COLORREF> readme =
+        screen_contrast::pngPixels(PROJECT_SCREENSHOTS "/pendrel-design.png", size);
+    ASSERT_FALSE(readme.empty());
+    EXPECT_TRUE(ui::waitUntil([&] { return screen_contrast::windowPixels(p.main) == readme; }))
+        << "the window differs from docs/screenshots/pendrel-design.png";
 }
 
 } // namespace

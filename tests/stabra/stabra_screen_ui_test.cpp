@@ -1,14 +1,18 @@
 // stabra on the screen it runs on: its layout, texts and picture at the screen's DPI (96, or 120,
 // 144, 192 in the screens of their own), after a move to a monitor of another scale
-// (WM_DPICHANGED), and the layout tables' colours under Wine's Light visual style.
+// (WM_DPICHANGED), the layout tables' colours under Wine's Light visual style, and every text
+// readable under the colours of contrast themes.
 #include "picture.h"
 #include "resource.h"
+#include "screen_contrast.h"
 #include "uidriver.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -371,15 +375,120 @@ TEST(StabraScreen, TablesColoursHold) {
     ASSERT_TRUE(ui::menuCommand(s.main, IDM_ABOUT));
     HWND about = ui::waitTopWindow(s.app.pid(), L"O programie...");
     ASSERT_NE(about, nullptr);
+    // Blue where blue reads on the button face; where it does not (a black face), the link lines
+    // give it up for a readable colour.
+    const bool blueReads = win32::contrast(RGB(0, 0, 255), GetSysColor(COLOR_BTNFACE)) >= 4.5;
     for (int id : {IDC_ABOUT_LABEL4, IDC_ABOUT_LABEL5}) {
         SCOPED_TRACE(id);
         EXPECT_TRUE(ui::waitUntil([&] {
             const Pixels p = shown(ui::childById(about, id));
+            int blue = 0;
             for (std::uint32_t px : p.data)
-                if (px == 0x0000FF) return true; // RGB(0, 0, 255)
-            return false;
+                if (px == 0x0000FF) ++blue; // RGB(0, 0, 255)
+            return p.data.size() > 0 && (blue > 0) == blueReads;
         }));
     }
+    PostMessageW(about, WM_CLOSE, 0, 0);
+}
+
+// Every text of both modes and of the About dialog stands out from what it is drawn on by 4.5:1,
+// in the default scheme, under the Light style and under the colours of the contrast themes.
+TEST(StabraScreen, EveryTextStandsOutFromWhatItIsDrawnOn) {
+    using screen_contrast::inner;
+    using screen_contrast::Text;
+    const int dpi = ui::windowDpi();
+    Stabra s;
+    ASSERT_NE(s.main, nullptr);
+    const int lineHeight = pixels(195, dpi); // MS Sans Serif 8 pt
+    // A button's caption: its text's width, centred, clear of the edges and the focus frame.
+    auto caption = [&](std::string what, HWND button, const wchar_t* text) {
+        const RECT r = inner(button);
+        const int width = textWidth(text, dpi), inset = MulDiv(5, dpi, 96);
+        return Text{std::move(what),
+                    button,
+                    {(r.right - width) / 2, inset, (r.right + width) / 2, r.bottom - inset}};
+    };
+    auto window = [&](bool adjustable) {
+        std::vector<Text> texts;
+        const struct {
+            const char* what;
+            int id;
+        } kWhole[] = {
+            {"lblUout", IDC_LBLUOUT}, {"txUo", IDC_TXUO},   {"Label1", IDC_LABEL1},
+            {"lblR1", IDC_LBLR1},     {"txR1", IDC_TXR1},   {"lblPr", IDC_LBLPR},
+            {"txPr", IDC_TXPR},       {"lblR2", IDC_LBLR2}, {"txR2", IDC_TXR2},
+        };
+        for (const auto& w : kWhole)
+            texts.push_back({w.what, s.control(w.id), inner(s.control(w.id))});
+        if (adjustable)
+            for (const auto& [what, id] :
+                 {std::pair{"lblUomax", IDC_LBLUOMAX}, std::pair{"txUomax", IDC_TXUOMAX},
+                  std::pair{"lbVmax", IDC_LBVMAX}})
+                texts.push_back({what, s.control(id), inner(s.control(id))});
+        // A frame's caption, left in its top edge: clear of the frame's lines.
+        for (const auto& [what, id, text] : {std::tuple{"frSchem", IDC_FRSCHEM, L"Schemat"},
+                                             std::tuple{"Frame2", IDC_FRAME2, L"Dane"},
+                                             std::tuple{"Frame1", IDC_FRAME1, L"Wynik"}})
+            texts.push_back({what, s.control(id), {8, 0, 6 + textWidth(text, dpi), lineHeight}});
+        texts.push_back(caption("plcOblicz", s.control(IDC_PLCOBLICZ), L"O  b  l  i  c  z"));
+        return texts;
+    };
+    int below = 0;
+    {
+        screen_contrast::Elsewhere away(s.main);
+        below += screen_contrast::measure("fixed, start", window(false));
+    }
+    ASSERT_TRUE(s.calculate(L"5", nullptr, L" 560 Ohm| 146.21 Ohm| 240 Ohm"));
+    {
+        screen_contrast::Elsewhere away(s.main);
+        below += screen_contrast::measure("fixed, results", window(false));
+    }
+    ASSERT_TRUE(s.chooseMode(true));
+    ASSERT_TRUE(s.calculate(L"5", L"15", L" 680 Ohm| 1.8 kOhm| 270 Ohm"));
+    {
+        screen_contrast::Elsewhere away(s.main);
+        below += screen_contrast::measure("adjustable", window(true));
+    }
+    ASSERT_TRUE(ui::menuCommand(s.main, IDM_ABOUT));
+    HWND about = ui::waitTopWindow(s.app.pid(), L"O programie...");
+    ASSERT_NE(about, nullptr);
+    {
+        std::vector<Text> texts;
+        const struct {
+            const char* what;
+            int id;
+        } kLabels[] = {
+            {"Label1", IDC_ABOUT_LABEL1},        {"Label6", IDC_ABOUT_LABEL6},
+            {"Label3", IDC_ABOUT_LABEL3},        {"Label2", IDC_ABOUT_LABEL2},
+            {"Label4 (link)", IDC_ABOUT_LABEL4}, {"Label5 (link)", IDC_ABOUT_LABEL5},
+        };
+        for (const auto& l : kLabels)
+            texts.push_back(
+                {l.what, ui::childById(about, l.id), inner(ui::childById(about, l.id))});
+        texts.push_back(caption("plcCloseAbout", ui::childById(about, IDC_PLCCLOSEABOUT), L"OK"));
+        screen_contrast::Elsewhere away(about);
+        below += screen_contrast::measure("About", texts);
+    }
+    PostMessageW(about, WM_CLOSE, 0, 0);
+    EXPECT_EQ(below, 0) << "texts that do not stand out enough (see above)";
+}
+
+// On the default screen the About dialog shows, pixel for pixel, what the README's screenshot of
+// it shows: the colours of the default scheme are the layout's.
+TEST(StabraScreen, TheDefaultSchemeLooksAsTheReadmeShows) {
+    if (!screen_contrast::defaultScreen(ui::windowDpi())) GTEST_SKIP() << "not the default screen";
+    Stabra s;
+    ASSERT_NE(s.main, nullptr);
+    ui::moveMouse({0, 0});
+    ASSERT_TRUE(ui::menuCommand(s.main, IDM_ABOUT));
+    HWND about = ui::waitTopWindow(s.app.pid(), L"O programie...");
+    ASSERT_NE(about, nullptr);
+    SIZE size{};
+    const std::vector<COLORREF> readme =
+        screen_contrast::pngPixels(PROJECT_SCREENSHOTS "/stabra-about.png", size);
+    ASSERT_FALSE(readme.empty());
+    EXPECT_TRUE(ui::waitUntil([&] { return screen_contrast::windowPixels(about) == readme; }))
+        << "the dialog differs from docs/screenshots/stabra-about.png";
     PostMessageW(about, WM_CLOSE, 0, 0);
 }
 

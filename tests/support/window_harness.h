@@ -3,7 +3,6 @@
 // events that reach it), and waiting while this thread's messages are dispatched.
 #pragma once
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -14,6 +13,7 @@
 
 #include "codepage.h"
 #include "guithread.h"
+#include "message_pump.h"
 #include "network.h"
 #include "pendrel_test_support.h"
 #include "register.h"
@@ -50,21 +50,7 @@ struct Net {
     HWND hwnd(std::string_view role) const { return get<WindowElement>(role).hwnd(); }
 };
 
-// Dispatches this thread's messages (timer ticks, the worker's requests) until `done` holds or
-// `ms` pass; returns done().
-inline bool pumpUntil(const std::function<bool()>& done, int ms = 10000) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-    }
-    return true;
-}
+using test_support::pumpUntil;
 
 inline void pumpFor(int ms) {
     pumpUntil([] { return false; }, ms);

@@ -135,8 +135,7 @@ HWND Control::create(const wchar_t* className, DWORD style, DWORD exStyle, const
     }
     SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Control::windowProc));
     tabPosition_ = args.tabPosition;
-    colour_ = resolveColour(args.colour);
-    textColour_ = resolveColour(args.font.colour);
+    applyScheme(win32::Scheme::current());
     SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
     if (!args.hint.empty()) addHint(args.hint);
     onContentChanged();
@@ -165,6 +164,29 @@ void Control::applyDpi(int dpi) {
     }
     onDpiChanged();
     InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+void Control::applyScheme(const win32::Scheme& scheme) {
+    const bool onWindow = design_.colour == look::kWindowColour;
+    const COLORREF pair = scheme[onWindow ? COLOR_WINDOWTEXT : COLOR_BTNTEXT];
+    const std::int32_t text = design_.font.colour;
+    const COLORREF own = resolveColour(text);
+    COLORREF background = resolveColour(design_.colour);
+    COLORREF wanted = text == 0 ? pair : own;
+    if (scheme.highContrast) {
+        background = scheme[onWindow ? COLOR_WINDOW : COLOR_BTNFACE];
+        const bool grey = text != 0 && GetRValue(own) == GetGValue(own) &&
+                          GetGValue(own) == GetBValue(own) && GetRValue(own) != 255;
+        wanted = grey ? scheme[COLOR_GRAYTEXT] : pair;
+    }
+    highContrast_ = scheme.highContrast;
+    textColour_ = scheme.text(wanted, background, pair);
+    if (brush_ && background != colour_) DeleteObject(std::exchange(brush_, nullptr));
+    colour_ = background;
+}
+
+COLORREF Control::frameColour(std::int32_t setting) const {
+    return highContrast_ ? GetSysColor(COLOR_BTNTEXT) : resolveColour(setting);
 }
 
 void Control::addHint(const std::wstring& hint) {

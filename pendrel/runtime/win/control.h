@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include "colour_scheme.h"
 #include "window_settings.h"
 
 namespace pendrel::win {
@@ -57,6 +58,15 @@ class Control {
     // Lays the control out again at `dpi`: its place and size, its font (the old one freed) and
     // what onDpiChanged adds.
     void applyDpi(int dpi);
+    // Takes the colours of the control's settings in `scheme`: the one place where pendrel's
+    // colours follow the user's colour scheme. Under a contrast theme they are the system pairs:
+    // the window's (COLOR_WINDOW, COLOR_WINDOWTEXT) for a control on the window background, the
+    // button face's for the rest, COLOR_GRAYTEXT for a grey text of the tables, and the frame
+    // colour of a drawn button is the button text's. Otherwise the tables' backgrounds and frame
+    // colours hold, a text of the default black takes the system text colour of its pair (the
+    // same black in the default scheme) and a text of a colour of its own keeps it;
+    // Scheme::text then keeps every text readable. A changed background frees the old brush.
+    void applyScheme(const win32::Scheme& scheme);
     // The control object behind a window made by this layer, or null.
     static Control* from(HWND hwnd);
 
@@ -98,6 +108,8 @@ class Control {
     HBRUSH brush();
     COLORREF colour() const { return colour_; }
     COLORREF textColour() const { return textColour_; }
+    // A frame colour setting in the scheme that applyScheme last gave (see there).
+    COLORREF frameColour(std::int32_t setting) const;
 
   private:
     // Stands in front of the window's own procedure and brings its messages to wndProc.
@@ -118,6 +130,7 @@ class Control {
     HBRUSH brush_ = nullptr;     // owned, made on first use
     COLORREF colour_ = 0;
     COLORREF textColour_ = 0;
+    bool highContrast_ = false;
     int tabPosition_ = 0;
 };
 

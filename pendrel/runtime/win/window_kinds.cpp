@@ -57,6 +57,19 @@ BOOL CALLBACK applyDpiTo(HWND hwnd, LPARAM dpi) {
     return TRUE;
 }
 
+// A new colour scheme for a child window: its control takes its colours, and a colour change is
+// handed on to every child, as the common controls, which cache system colours, need it.
+struct SchemeChange {
+    UINT msg;
+    win32::Scheme scheme;
+};
+BOOL CALLBACK applySchemeTo(HWND hwnd, LPARAM change) {
+    const auto& c = *reinterpret_cast<const SchemeChange*>(change);
+    if (win::Control* control = win::Control::from(hwnd)) control->applyScheme(c.scheme);
+    if (c.msg == WM_SYSCOLORCHANGE) SendMessageW(hwnd, WM_SYSCOLORCHANGE, 0, 0);
+    return TRUE;
+}
+
 // Under visual styles a themed check box or group box draws its caption in the theme's colour
 // and ignores the colour that WM_CTLCOLORSTATIC sets; without its theme the control draws as it
 // does without visual styles, in the colours of the tables. The rest of the window keeps the
@@ -167,6 +180,18 @@ LRESULT MainForm::wndProc(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_CLOSE:
         if (ownsLoop_) PostQuitMessage(0); // closing it by any means ends the program
         break;
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+    case WM_THEMECHANGED: {
+        // The user's colour scheme may have changed: the window and every control take their
+        // colours anew and are painted again.
+        SchemeChange change{msg, win32::Scheme::current()};
+        applyScheme(change.scheme);
+        EnumChildWindows(hwnd(), applySchemeTo, reinterpret_cast<LPARAM>(&change));
+        RedrawWindow(hwnd(), nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+        break;
+    }
     case WM_DPICHANGED: {
         // Moved to a monitor of another scale: every control laid out at the new DPI, then the
         // window takes the rectangle Windows suggests (its docked title follows the new size).
@@ -398,7 +423,7 @@ void BitBtn::onDrawItem(const DRAWITEMSTRUCT& item) {
     } else if (hot_) {
         DrawEdge(dc, &r, BDR_RAISEDINNER, BF_RECT);
     } else {
-        HBRUSH frame = CreateSolidBrush(win::resolveColour(frameColour_));
+        HBRUSH frame = CreateSolidBrush(frameColour(frameColour_));
         FrameRect(dc, &r, frame);
         DeleteObject(frame);
     }
@@ -558,6 +583,11 @@ LRESULT GroupBox::wndProc(UINT msg, WPARAM wp, LPARAM lp) {
     }
     case WM_NCHITTEST:
         return HTCLIENT; // a group frame is transparent to the mouse; a container is not
+    case WM_PAINT: {
+        const LRESULT result = WindowElement::wndProc(msg, wp, lp);
+        win32::repaintGroupCaption(hwnd()); // in its font colour
+        return result;
+    }
     }
     return WindowElement::wndProc(msg, wp, lp);
 }

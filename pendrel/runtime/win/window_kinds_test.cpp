@@ -3,14 +3,20 @@
 #include "window_harness.h"
 
 #include "row_settings.h"
+#include "system_colours.h"
 #include "window_kinds.h"
 #include <commctrl.h>
 
 namespace pendrel::test {
 namespace {
 
+using test_colours::showsOnly;
+using test_colours::SystemColours;
+
 using tables::at;
 using tables::caption;
+using tables::colour;
+using tables::font;
 using tables::hint;
 using tables::LabelSize;
 using tables::labelSize;
@@ -536,6 +542,86 @@ TEST(Hint, TooltipShowsWhileTheMouseRestsOnAHintedControl) {
     SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
     EXPECT_TRUE(pumpUntil([&] { return IsWindowVisible(tip) != FALSE; }, 3000));
     SetCursorPos(0, 0);
+}
+
+// A new scheme while the window runs (the black contrast theme's colours): every control paints
+// itself in the new colours at once, a label's blue that no longer reads on the black face gives
+// way to the button text, and the brushes of the old background are freed.
+TEST(Scheme, AChangeOfColoursRepaintsInTheNewOnesAndFreesTheOldBrushes) {
+    const COLORREF black = RGB(0, 0, 0), white = RGB(255, 255, 255), blue = RGB(0, 0, 255);
+    Net n(onForm(
+        {{"Plain", "Label", at(10, 40, 60, 16) + caption("Plain") + labelSize(LabelSize::Fixed)},
+         {"Blue", "Label",
+          at(10, 60, 60, 16) + font("MS Sans Serif", 8, 0, look::rgb(0, 0, 255)) + caption("Blue") +
+              labelSize(LabelSize::Fixed)},
+         {"Input", "Edit",
+          at(10, 80, 60, 21) + colour(look::kWindowColour) + text("Text", "1.25")}}));
+    HWND form = n.hwnd("Form"), plain = n.hwnd("Plain"), label = n.hwnd("Blue");
+    HWND input = n.hwnd("Input");
+    ShowWindow(form, SW_SHOWNOACTIVATE);
+    auto brushOf = [&](HWND control) {
+        HDC dc = GetDC(control);
+        auto brush = reinterpret_cast<HBRUSH>(SendMessageW(form, WM_CTLCOLORSTATIC,
+                                                           reinterpret_cast<WPARAM>(dc),
+                                                           reinterpret_cast<LPARAM>(control)));
+        ReleaseDC(control, dc);
+        return brush;
+    };
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    ASSERT_TRUE(showsOnly(plain, {face, GetSysColor(COLOR_BTNTEXT)}));
+    ASSERT_TRUE(showsOnly(label, {face, blue}));
+    const HBRUSH before = brushOf(plain);
+    {
+        const SystemColours colours({{COLOR_BTNFACE, black},
+                                     {COLOR_BTNTEXT, white},
+                                     {COLOR_WINDOW, black},
+                                     {COLOR_WINDOWTEXT, white},
+                                     {COLOR_GRAYTEXT, RGB(63, 242, 63)}});
+        ASSERT_TRUE(colours.set());
+        EXPECT_TRUE(showsOnly(plain, {black, white}));
+        EXPECT_TRUE(showsOnly(label, {black, white})) << "the blue gave way";
+        EXPECT_TRUE(showsOnly(input, {black, white}));
+        HDC dc = GetDC(form);
+        EXPECT_EQ(GetPixel(dc, 5, 40), black) << "the window's own background";
+        ReleaseDC(form, dc);
+        const HBRUSH after = brushOf(plain);
+        EXPECT_NE(after, before);
+        EXPECT_EQ(GetObjectType(before), 0u) << "the old background's brush is freed";
+    }
+    // The colours put back: back to the default look.
+    EXPECT_TRUE(showsOnly(label, {face, blue}));
+}
+
+// Under a contrast theme that Windows reports, the tables' colours step aside for the system
+// pairs: the window's for a control on the window background, the button face's for the rest,
+// the system's grey text for the tables' grey, the button text for every other colour of a text.
+TEST(Scheme, UnderAContrastThemeTheTablesColoursStepAside) {
+    const Settings place = at(10, 40, 60, 16), label = place + labelSize(LabelSize::Fixed);
+    Net n(onForm({{"Plain", "Label", label + caption("Plain")},
+                  {"Grey", "Label", label + font("Arial", 8, 0, look::rgb(128, 128, 128))},
+                  {"Blue", "Label", label + font("Arial", 8, 0, look::rgb(0, 0, 255))},
+                  {"Picture", "Image", place + colour(look::rgb(255, 255, 255))},
+                  {"Input", "Edit", place + colour(look::kWindowColour)}}));
+    const win32::Scheme scheme = test_colours::reportedContrastTheme();
+    const struct {
+        const char* role;
+        int background;
+        int text;
+    } cases[] = {
+        {"Plain", COLOR_BTNFACE, COLOR_BTNTEXT},   {"Grey", COLOR_BTNFACE, COLOR_GRAYTEXT},
+        {"Blue", COLOR_BTNFACE, COLOR_BTNTEXT},    {"Picture", COLOR_BTNFACE, COLOR_BTNTEXT},
+        {"Input", COLOR_WINDOW, COLOR_WINDOWTEXT},
+    };
+    HDC dc = CreateCompatibleDC(nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.role);
+        n.get<WindowElement>(c.role).applyScheme(scheme);
+        SendMessageW(n.hwnd("Form"), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                     reinterpret_cast<LPARAM>(n.hwnd(c.role)));
+        EXPECT_EQ(GetBkColor(dc), scheme[c.background]);
+        EXPECT_EQ(GetTextColor(dc), scheme[c.text]);
+    }
+    DeleteDC(dc);
 }
 
 } // namespace
