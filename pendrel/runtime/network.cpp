@@ -103,6 +103,7 @@ std::unique_ptr<Network> Network::build(const Schema& schema, const KindRegistry
         Element& e = *net->elements_[n];
         for (const auto& [name, value] : rows[n].settings)
             e.applySetting(name, value);
+        e.numberPoints();
         if (rows[n].content) e.setContent(*rows[n].content);
     }
 
