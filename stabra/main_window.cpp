@@ -6,6 +6,7 @@
 #include "number_reading.h"
 #include "picture.h"
 #include "resource.h"
+#include "resources.h"
 #include "values.h"
 #include "window_dpi.h"
 
@@ -252,7 +253,7 @@ LRESULT pStabra::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
 
 void pStabra::createControls() {
     font_ = forms::createFont(L"MS Sans Serif", 800, dpi_);
-    schematic_ = picture::load(instance_, picture::scaleFor(dpi_));
+    schematic_ = picture::load(instance_, win32::pictureScale(dpi_));
     for (const ControlRow& c : kControls) {
         forms::ControlArgs args;
         args.parent = hwnd_;
@@ -290,7 +291,7 @@ void pStabra::dpiChanged(int dpi, const RECT& suggested) {
     }
     if (oldFont) DeleteObject(oldFont);
     if (schematic_) DeleteObject(schematic_);
-    schematic_ = picture::load(instance_, picture::scaleFor(dpi_));
+    schematic_ = picture::load(instance_, win32::pictureScale(dpi_));
     SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
