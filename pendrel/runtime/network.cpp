@@ -40,6 +40,13 @@ std::unique_ptr<Element> KindRegistry::create(std::string_view kind) const {
     return it->second();
 }
 
+std::vector<std::string> KindRegistry::names() const {
+    std::vector<std::string> all;
+    for (const auto& entry : factories_)
+        all.push_back(entry.first);
+    return all;
+}
+
 namespace {
 
 std::string describe(const EventLinkRow& row) {

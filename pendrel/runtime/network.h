@@ -69,6 +69,7 @@ class KindRegistry {
         add(std::string(D::kind), [=] { return std::make_unique<T>(args...); });
     }
     std::unique_ptr<Element> create(std::string_view kind) const; // throws SchemaError
+    std::vector<std::string> names() const;                       // of every kind, sorted
 
   private:
     std::map<std::string, Factory, std::less<>> factories_;

@@ -2,8 +2,7 @@
 // 144, 192 in the screens of their own), after a move to a monitor of another scale
 // (WM_DPICHANGED), and the layout tables' colours under Wine's Light visual style.
 #include "picture.h"
-#include "resource.h"
-#include "uidriver.h"
+#include "stabra_window.h"
 
 #include <gtest/gtest.h>
 
@@ -174,15 +173,8 @@ int renderingFor(int dpi) {
     return 200;
 }
 
-struct Stabra {
-    ui::App app{ui::programPath(L"stabra.exe")};
-    HWND main = app.waitMainWindow();
-    HWND control(int id) const { return ui::childById(main, id); }
-
-    std::wstring results() const {
-        return ui::text(control(IDC_TXR1)) + L"|" + ui::text(control(IDC_TXPR)) + L"|" +
-               ui::text(control(IDC_TXR2));
-    }
+// Stabra with what the screen tests check of its window at a scale.
+struct ScaledStabra : Stabra {
 
     // A mode command, carried out before this returns (a posted one could reset the window after
     // the voltages have been typed).
@@ -275,7 +267,7 @@ struct Stabra {
 
 TEST(StabraScreen, LayoutTextsAndPictureFollowTheDpi) {
     const int dpi = ui::windowDpi();
-    Stabra s;
+    ScaledStabra s;
     ASSERT_NE(s.main, nullptr);
     {
         SCOPED_TRACE("layout");
@@ -293,7 +285,7 @@ TEST(StabraScreen, LayoutTextsAndPictureFollowTheDpi) {
 
 // The worked results of the calculation, whatever the screen.
 TEST(StabraScreen, CalculatesAsAt96Dpi) {
-    Stabra s;
+    ScaledStabra s;
     const struct {
         bool adjustable;
         const wchar_t* uo;
@@ -318,7 +310,7 @@ TEST(StabraScreen, CalculatesAsAt96Dpi) {
 TEST(StabraScreen, DpiChangeLaysTheWindowOutAgain) {
     const int dpi = ui::windowDpi();
     const int other = dpi == 192 ? 144 : 192;
-    Stabra s;
+    ScaledStabra s;
     ASSERT_NE(s.main, nullptr);
     for (int target : {other, dpi}) {
         SCOPED_TRACE(target);
@@ -348,7 +340,7 @@ TEST(StabraScreen, DpiChangeLaysTheWindowOutAgain) {
 
 // The tables' colours of the edit boxes and link lines hold under a visual style as without.
 TEST(StabraScreen, TablesColoursHold) {
-    Stabra s;
+    ScaledStabra s;
     ASSERT_NE(s.main, nullptr);
     ui::moveMouse({0, 0});
     const struct {
