@@ -4,20 +4,22 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
+#include <string>
 
 namespace win32 {
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-// The bits of a deflate stream, the least significant first.
-struct BitReader {
+// A deflate stream (RFC 1951) unpacked into a buffer of the size it must fill: its input bits
+// (the least significant first) and its output. Any fault sets `failed`.
+struct Inflater {
     const std::uint8_t* at;
     const std::uint8_t* end;
+    std::uint8_t* out;
+    std::size_t size;
+    std::size_t written = 0;
     std::uint32_t bits = 0;
-    int count = 0;
+    int count = 0; // fewer than 8 held after each take
     bool failed = false;
 
     unsigned take(int n) { // n <= 16
@@ -34,8 +36,12 @@ struct BitReader {
         count -= n;
         return value;
     }
-    // To the next byte boundary: fewer than 8 bits are ever held.
-    void align() { bits = count = 0; }
+    void put(std::uint8_t byte) {
+        if (written < size)
+            out[written++] = byte;
+        else
+            failed = true;
+    }
 };
 
 // A canonical Huffman code: the number of codes of each length, the symbols in code order.
@@ -54,7 +60,7 @@ struct Huffman {
             if (lengths[i]) symbols[offsets[lengths[i]]++] = static_cast<std::uint16_t>(i);
     }
     // The next symbol, or -1.
-    int decode(BitReader& r) const {
+    int decode(Inflater& r) const {
         int code = 0, first = 0, index = 0;
         for (int len = 1; len < 16; ++len) {
             code |= static_cast<int>(r.take(1));
@@ -68,67 +74,62 @@ struct Huffman {
 };
 
 // One block's literals and copies, up to its end code.
-bool inflateBlock(BitReader& r, const Huffman& literals, const Huffman& distances, Bytes& out) {
+void inflateBlock(Inflater& r, const Huffman& literals, const Huffman& distances) {
     static constexpr std::uint16_t lengthBase[29] = {3,  4,  5,  6,   7,   8,   9,   10,  11, 13,
                                                      15, 17, 19, 23,  27,  31,  35,  43,  51, 59,
                                                      67, 83, 99, 115, 131, 163, 195, 227, 258};
-    static constexpr std::uint8_t lengthExtra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
-                                                     2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
     static constexpr std::uint16_t distanceBase[30] = {
         1,   2,   3,   4,   5,   7,    9,    13,   17,   25,   33,   49,   65,    97,    129,
         193, 257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
-    static constexpr std::uint8_t distanceExtra[30] = {0, 0, 0,  0,  1,  1,  2,  2,  3,  3,
-                                                       4, 4, 5,  5,  6,  6,  7,  7,  8,  8,
-                                                       9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
-    for (;;) {
+    while (!r.failed) {
         int symbol = literals.decode(r);
-        if (symbol < 0 || r.failed) return false;
         if (symbol < 256) {
-            out.push_back(static_cast<std::uint8_t>(symbol));
+            if (symbol < 0) break;
+            r.put(static_cast<std::uint8_t>(symbol));
             continue;
         }
-        if (symbol == 256) return true;
         symbol -= 257;
-        if (symbol >= 29) return false;
-        const std::size_t length = lengthBase[symbol] + r.take(lengthExtra[symbol]);
+        if (symbol < 0) return; // the end code
+        // Extra bits: (n - 4) / 4 for length code n from 8 to 27, (n - 2) / 2 for distance n >= 4.
+        if (symbol >= 29) break;
+        const std::size_t length =
+            lengthBase[symbol] + r.take(symbol >= 8 && symbol < 28 ? (symbol - 4) / 4 : 0);
         const int d = distances.decode(r);
-        if (d < 0 || d >= 30) return false;
-        const std::size_t distance = distanceBase[d] + r.take(distanceExtra[d]);
-        if (r.failed || distance > out.size()) return false;
-        for (std::size_t from = out.size() - distance, k = 0; k < length; ++k) {
-            const std::uint8_t byte = out[from + k];
-            out.push_back(byte);
-        }
+        if (d < 0 || d >= 30) break;
+        const std::size_t distance = distanceBase[d] + r.take(d >= 4 ? (d - 2) / 2 : 0);
+        if (distance > r.written) break;
+        for (std::size_t k = 0; k < length; ++k)
+            r.put(r.out[r.written - distance]);
     }
+    r.failed = true;
 }
 
-// A deflate stream (RFC 1951) unpacked.
-bool inflate(const std::uint8_t* data, std::size_t size, Bytes& out) {
-    BitReader r{data, data + size};
-    bool last = false;
-    while (!last) {
+// Fills `size` bytes at `out` from the deflate stream at `data`; false on a fault or a stream
+// that is shorter.
+bool inflate(const std::uint8_t* data, std::size_t length, std::uint8_t* out, std::size_t size) {
+    Inflater r{data, data + length, out, size};
+    for (bool last = false; !last && !r.failed;) {
         last = r.take(1);
         const unsigned type = r.take(2);
         std::uint8_t lengths[320] = {};
-        if (type == 0) { // stored
-            r.align();
+        if (type == 0) { // stored: to the byte boundary, then LEN, NLEN and LEN bytes
+            r.bits = r.count = 0;
             if (r.end - r.at < 4) return false;
-            const std::size_t length = r.at[0] | r.at[1] << 8;
+            std::size_t n = r.at[0] | r.at[1] << 8;
             r.at += 4;
-            if (static_cast<std::size_t>(r.end - r.at) < length) return false;
-            out.insert(out.end(), r.at, r.at + length);
-            r.at += length;
+            if (static_cast<std::size_t>(r.end - r.at) < n) return false;
+            while (n--)
+                r.put(*r.at++);
         } else if (type == 1) { // the fixed codes
             std::fill(lengths, lengths + 144, 8);
             std::fill(lengths + 144, lengths + 256, 9);
             std::fill(lengths + 256, lengths + 280, 7);
             std::fill(lengths + 280, lengths + 288, 8);
             std::fill(lengths + 288, lengths + 318, 5);
-            if (!inflateBlock(r, Huffman(lengths, 288), Huffman(lengths + 288, 30), out))
-                return false;
+            inflateBlock(r, Huffman(lengths, 288), Huffman(lengths + 288, 30));
         } else if (type == 2) { // codes of its own, themselves coded
             const int literalCount = static_cast<int>(r.take(5)) + 257;
-            const int distanceCount = static_cast<int>(r.take(5)) + 1;
+            const int total = literalCount + static_cast<int>(r.take(5)) + 1;
             const int lengthCodes = static_cast<int>(r.take(4)) + 4;
             static constexpr std::uint8_t order[19] = {16, 17, 18, 0, 8,  7, 9,  6, 10, 5,
                                                        11, 4,  12, 3, 13, 2, 14, 1, 15};
@@ -136,36 +137,28 @@ bool inflate(const std::uint8_t* data, std::size_t size, Bytes& out) {
             for (int i = 0; i < lengthCodes; ++i)
                 codeLengths[order[i]] = static_cast<std::uint8_t>(r.take(3));
             const Huffman code(codeLengths, 19);
-            const int total = literalCount + distanceCount;
-            for (int n = 0; n < total;) {
+            for (int n = 0; n < total && !r.failed;) {
                 const int symbol = code.decode(r);
-                if (symbol < 0 || r.failed) return false;
+                if (symbol < 0 || (symbol == 16 && n == 0)) return false;
                 if (symbol < 16) {
                     lengths[n++] = static_cast<std::uint8_t>(symbol);
                     continue;
                 }
-                std::uint8_t value = 0;
-                unsigned repeat = 0;
-                if (symbol == 16) {
-                    if (n == 0) return false;
-                    value = lengths[n - 1];
-                    repeat = 3 + r.take(2);
-                } else {
-                    repeat = symbol == 17 ? 3 + r.take(3) : 11 + r.take(7);
-                }
+                const std::uint8_t value = symbol == 16 ? lengths[n - 1] : 0;
+                unsigned repeat = symbol == 16   ? 3 + r.take(2)
+                                  : symbol == 17 ? 3 + r.take(3)
+                                                 : 11 + r.take(7);
                 if (n + static_cast<int>(repeat) > total) return false;
                 while (repeat--)
                     lengths[n++] = value;
             }
-            if (!inflateBlock(r, Huffman(lengths, literalCount),
-                              Huffman(lengths + literalCount, distanceCount), out))
-                return false;
+            inflateBlock(r, Huffman(lengths, literalCount),
+                         Huffman(lengths + literalCount, total - literalCount));
         } else {
             return false;
         }
-        if (r.failed) return false;
     }
-    return true;
+    return !r.failed && r.written == size;
 }
 
 std::uint32_t bigEndian(const std::uint8_t* p) {
@@ -186,10 +179,12 @@ HBITMAP decodePng(const void* data, DWORD size) {
     if (!png || size < 8 || std::memcmp(png, signature, 8) != 0) return nullptr;
     std::uint32_t width = 0, height = 0;
     int depth = 0, colourType = -1, interlace = 0;
-    Bytes packed, palette;
+    std::string packed; // the IDAT chunks' data, joined
+    const std::uint8_t* palette = nullptr;
+    std::size_t paletteSize = 0;
     for (std::size_t at = 8; at + 12 <= size;) {
         const std::uint32_t length = bigEndian(png + at);
-        const auto* type = png + at + 4;
+        const char* type = reinterpret_cast<const char*>(png + at + 4);
         const auto* body = png + at + 8;
         if (length > size - at - 12) return nullptr;
         if (std::memcmp(type, "IHDR", 4) == 0 && length >= 13) {
@@ -199,46 +194,31 @@ HBITMAP decodePng(const void* data, DWORD size) {
             colourType = body[9];
             interlace = body[12];
         } else if (std::memcmp(type, "PLTE", 4) == 0) {
-            palette.assign(body, body + length);
+            palette = body;
+            paletteSize = length;
         } else if (std::memcmp(type, "IDAT", 4) == 0) {
-            packed.insert(packed.end(), body, body + length);
-        } else if (std::memcmp(type, "IEND", 4) == 0) {
-            break;
+            packed.append(reinterpret_cast<const char*>(body), length);
         }
         at += 12 + length;
     }
     // Grey (0), RGB (2), palette (3), grey and alpha (4), RGBA (6); 8 bits a sample, or fewer
     // for grey and palette; not interlaced.
-    int channels = 0;
-    switch (colourType) {
-    case 0:
-    case 3:
-        channels = 1;
-        break;
-    case 2:
-        channels = 3;
-        break;
-    case 4:
-        channels = 2;
-        break;
-    case 6:
-        channels = 4;
-        break;
-    default:
-        return nullptr;
-    }
-    if (interlace || width == 0 || height == 0 || width > 0x4000 || height > 0x4000 ||
-        !(depth == 8 ||
-          ((colourType == 0 || colourType == 3) && (depth == 1 || depth == 2 || depth == 4))) ||
+    static constexpr int channelsOf[7] = {1, 0, 3, 1, 2, 0, 4};
+    const int channels = colourType >= 0 && colourType <= 6 ? channelsOf[colourType] : 0;
+    const bool packedSamples = colourType == 0 || colourType == 3;
+    if (!channels || interlace || width == 0 || height == 0 || width > 0x4000 || height > 0x4000 ||
+        !(depth == 8 || (packedSamples && (depth == 1 || depth == 2 || depth == 4))) ||
         packed.size() < 2)
         return nullptr;
     const std::size_t pixelBits = static_cast<std::size_t>(channels) * depth;
-    const std::size_t stride = (width * pixelBits + 7) / 8,
-                      step = std::max<std::size_t>(1, pixelBits / 8);
-    Bytes rows;
-    rows.reserve(height * (stride + 1));
-    if (!inflate(packed.data() + 2, packed.size() - 2, rows) || rows.size() < height * (stride + 1))
-        return nullptr; // past the zlib header; the checksum is not checked
+    const std::size_t stride = (width * pixelBits + 7) / 8;
+    const std::size_t step = pixelBits < 8 ? 1 : pixelBits / 8;
+    std::string rows(height * (stride + 1), '\0');
+    // Past the zlib header; the checksum is not checked.
+    auto* row = reinterpret_cast<std::uint8_t*>(rows.data());
+    if (!inflate(reinterpret_cast<const std::uint8_t*>(packed.data()) + 2, packed.size() - 2, row,
+                 rows.size()))
+        return nullptr;
 
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -251,13 +231,9 @@ HBITMAP decodePng(const void* data, DWORD size) {
     if (!bitmap) return nullptr;
     auto* pixel = static_cast<std::uint32_t*>(bits);
     const std::uint8_t* prior = nullptr;
-    for (std::uint32_t y = 0; y < height; ++y) {
-        std::uint8_t* row = rows.data() + y * (stride + 1);
+    for (std::uint32_t y = 0; y < height; ++y, prior = row, row += stride) {
         const std::uint8_t filter = *row++;
-        if (filter > 4) {
-            DeleteObject(bitmap);
-            return nullptr;
-        }
+        bool fault = filter > 4;
         for (std::size_t i = 0; i < stride; ++i) {
             const int a = i >= step ? row[i - step] : 0, b = prior ? prior[i] : 0,
                       c = prior && i >= step ? prior[i - step] : 0;
@@ -268,27 +244,26 @@ HBITMAP decodePng(const void* data, DWORD size) {
                                                 : 0;
             row[i] = static_cast<std::uint8_t>(row[i] + predicted);
         }
-        prior = row;
-        const auto sample = [&](std::uint32_t x, int channel) -> unsigned {
-            if (depth == 8) return row[x * channels + channel];
-            const std::size_t bit = x * static_cast<std::size_t>(depth);
-            return (row[bit / 8] >> (8 - depth - bit % 8)) & ((1u << depth) - 1);
-        };
         for (std::uint32_t x = 0; x < width; ++x) {
-            unsigned r, g, b;
+            const std::size_t bit = x * pixelBits;
+            const unsigned v = depth == 8
+                                   ? row[bit / 8]
+                                   : (row[bit / 8] >> (8 - depth - bit % 8)) & ((1u << depth) - 1);
+            std::uint32_t colour;
             if (colourType == 3) {
-                const std::size_t entry = sample(x, 0) * 3u;
-                if (entry + 2 >= palette.size()) {
-                    DeleteObject(bitmap);
-                    return nullptr;
-                }
-                r = palette[entry], g = palette[entry + 1], b = palette[entry + 2];
+                fault = fault || v * 3 + 2 >= paletteSize; // no such entry
+                colour =
+                    fault ? 0 : palette[v * 3] << 16 | palette[v * 3 + 1] << 8 | palette[v * 3 + 2];
             } else if (channels >= 3) {
-                r = sample(x, 0), g = sample(x, 1), b = sample(x, 2);
+                colour = row[bit / 8] << 16 | row[bit / 8 + 1] << 8 | row[bit / 8 + 2];
             } else {
-                r = g = b = sample(x, 0) * 255 / ((1u << depth) - 1);
+                colour = (v * 255 / ((1u << depth) - 1)) * 0x010101u;
             }
-            *pixel++ = r << 16 | g << 8 | b;
+            *pixel++ = colour;
+        }
+        if (fault) {
+            DeleteObject(bitmap);
+            return nullptr;
         }
     }
     return bitmap;

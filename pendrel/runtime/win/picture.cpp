@@ -16,7 +16,12 @@ Picture loadPicture(const std::wstring& name, int dpi) {
     picture.size = {MulDiv(bm.bmWidth, dpi, 96), MulDiv(bm.bmHeight, dpi, 96)};
     const int percent = win32::pictureScale(dpi);
     if (percent == 100) return picture;
-    const std::wstring drawing = name + L"_" + std::to_wstring(percent);
+    // <name>_<percent>, the digits written here: the library's number formatting is 12 KB of the
+    // 32-bit file.
+    const wchar_t suffix[] = {L'_', static_cast<wchar_t>(L'0' + percent / 100),
+                              static_cast<wchar_t>(L'0' + percent / 10 % 10),
+                              static_cast<wchar_t>(L'0' + percent % 10), 0};
+    const std::wstring drawing = name + suffix;
     const std::string_view png = win32::rawResource(module, drawing.c_str());
     if (HBITMAP drawn = win32::decodePng(png.data(), static_cast<DWORD>(png.size()))) {
         DeleteObject(picture.bitmap);

@@ -3,8 +3,6 @@
 #include "codepage.h"
 #include "guithread.h"
 
-#include <string>
-
 namespace pendrel {
 
 void WindowElement::answer(std::uint16_t out, TData& data) {
@@ -42,10 +40,8 @@ void WindowElement::event(const std::function<void()>& f) const {
 void WindowElement::create(const wchar_t* className, DWORD style, DWORD exStyle,
                            const win::CreateArgs& args) {
     takeText(args.text);
-    if (Control::create(className, style, exStyle, args)) return;
-    const DWORD error = GetLastError();
-    throw SchemaError(role() + " (" + kind() + "): its window cannot be made" +
-                      (error ? " (error " + std::to_string(error) + ")" : ""));
+    if (!Control::create(className, style, exStyle, args))
+        throw SchemaError(role() + " (" + kind() + "): its window cannot be made");
 }
 
 void WindowElement::showModel() {
