@@ -13,7 +13,8 @@ endmacro()
 # One GoogleTest executable, one CTest test. When cross-compiling, CTest runs it through
 # CMAKE_CROSSCOMPILING_EMULATOR (Wine in the project's prefix). Each SCREENS entry adds the same
 # executable once more as <name>_<screen>, on another Wine screen: dpi<n> (the screen's DPI),
-# light (Wine's Light visual style) or both, as in dpi144-light.
+# light (Wine's Light visual style) or both, as in dpi144-light. Under Wine every test takes one
+# display slot (CTest's resource "display", which scripts/test provides; cmake/wine-run).
 function(project_add_test)
   cmake_parse_arguments(T "" "NAME;RESOURCE_LOCK;TIMEOUT" "SOURCES;LIBS;LABELS;SCREENS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
@@ -35,6 +36,9 @@ function(project_add_test)
     endif()
     add_test(NAME ${test} COMMAND ${T_NAME} --gtest_brief=1)
     set_tests_properties(${test} PROPERTIES TIMEOUT ${T_TIMEOUT})
+    if(CMAKE_CROSSCOMPILING)
+      set_tests_properties(${test} PROPERTIES RESOURCE_GROUPS "display:1")
+    endif()
     if(environment)
       set_tests_properties(${test} PROPERTIES ENVIRONMENT "${environment}")
     endif()

@@ -1,7 +1,8 @@
 // A tiny window the driver's tests play with: an edit captioned "Value", a "Copy" button (the
 // default button, so Enter presses it) that copies the edit text into a label, a "Warn" button that
 // asks a Yes/No question with a warning icon and shows the answer in the label, and a menu item
-// "Error" (Ctrl+T) that shows an error box. The exit code is the number of copies made.
+// "Error" (Ctrl+T) that shows an error box, and a "Count" button whose clicks a second label
+// counts. The exit code is the number of copies made.
 #include <windows.h>
 
 #include "fixture_ids.h"
@@ -9,6 +10,7 @@
 namespace {
 
 int copies = 0;
+int counted = 0;
 
 HWND addControl(HWND parent, DWORD exStyle, const wchar_t* cls, const wchar_t* text, DWORD style,
                 int id, int x, int y, int w, int h) {
@@ -31,6 +33,9 @@ void onCommand(HWND wnd, int id) {
         ++copies;
         break;
     }
+    case IDC_FIXTURE_COUNT:
+        SetDlgItemInt(wnd, IDC_FIXTURE_COUNTED, ++counted, FALSE);
+        break;
     case IDC_FIXTURE_WARN:
         setLabel(wnd, MessageBoxW(wnd, L"Are you sure?", L"Fixture warning",
                                   MB_YESNO | MB_ICONWARNING) == IDYES
@@ -60,6 +65,9 @@ LRESULT CALLBACK windowProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) {
         addControl(wnd, 0, L"BUTTON", L"Warn", WS_TABSTOP | BS_PUSHBUTTON, IDC_FIXTURE_WARN, 220,
                    44, 80, 24);
         addControl(wnd, 0, L"STATIC", L"", SS_LEFT, IDC_FIXTURE_LABEL, 10, 48, 200, 20);
+        addControl(wnd, 0, L"BUTTON", L"Count", WS_TABSTOP | BS_PUSHBUTTON, IDC_FIXTURE_COUNT, 220,
+                   100, 80, 24);
+        addControl(wnd, 0, L"STATIC", L"0", SS_LEFT, IDC_FIXTURE_COUNTED, 10, 104, 200, 20);
         return 0;
     case DM_GETDEFID: // asked by IsDialogMessage when Enter is pressed
         return MAKELRESULT(IDC_FIXTURE_COPY, DC_HASDEFID);
@@ -86,7 +94,7 @@ int WINAPI wWinMain(HINSTANCE inst, HINSTANCE, PWSTR, int show) {
     wc.lpszClassName = L"UiDriverFixture";
     RegisterClassExW(&wc);
     HWND wnd = CreateWindowExW(0, wc.lpszClassName, L"Driver fixture", WS_OVERLAPPEDWINDOW, 40, 40,
-                               330, 140, nullptr, nullptr, inst, nullptr);
+                               330, 170, nullptr, nullptr, inst, nullptr);
     ShowWindow(wnd, show);
     HACCEL accel = LoadAcceleratorsW(inst, MAKEINTRESOURCEW(IDR_FIXTURE_ACCEL));
     MSG msg;

@@ -35,11 +35,6 @@ std::wstring withoutMnemonics(std::wstring_view s) {
     return out;
 }
 
-bool sendInputs(std::vector<INPUT>& inputs) {
-    return SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)) ==
-           inputs.size();
-}
-
 INPUT keyInput(WORD vk, WORD scan, DWORD flags) {
     INPUT in{};
     in.type = INPUT_KEYBOARD;
@@ -47,6 +42,61 @@ INPUT keyInput(WORD vk, WORD scan, DWORD flags) {
     in.ki.wScan = scan;
     in.ki.dwFlags = flags;
     return in;
+}
+
+// The key pressed after the input of every action, to learn when the program has read that
+// input: a virtual key that Windows leaves unassigned, so that no keyboard has it, no control
+// gives it a meaning and it types no character.
+constexpr WORD kReadMark = 0xE8;
+
+// Sends `inputs`, then a press of kReadMark, and returns once the GUI thread of the foreground
+// window has taken all of it from its input queue (or has ended); false if SendInput failed or
+// the thread did not read within `ms`.
+//
+// What a thread has read shows in its own key state: a key goes down in it when the thread takes
+// the key's press from the queue, and up when it takes the release (Wine brings it in step with
+// the desktop's key state too, but only while no key or button input waits for the thread). The
+// driver shares that state for a moment (AttachThreadInput), marks kReadMark as held in it, and
+// waits until the thread's reading of kReadMark's release has cleared the mark. Input is read in
+// the order it was sent, so by then the thread has read everything before it: a click's release
+// too, so that nothing the test does next (a focus moved, a text written) can reach the program
+// between press and release and cancel the click.
+bool sendInputsAndWait(std::vector<INPUT> inputs, int ms = kWait) {
+    const DWORD self = GetCurrentThreadId();
+    const DWORD reader = GetWindowThreadProcessId(GetForegroundWindow(), nullptr);
+    HANDLE thread = reader ? OpenThread(SYNCHRONIZE, FALSE, reader) : nullptr;
+    const bool attached = thread && reader != self && AttachThreadInput(self, reader, TRUE);
+    if (attached) {
+        BYTE keys[256];
+        GetKeyboardState(keys);
+        keys[kReadMark] |= 0x80;
+        SetKeyboardState(keys);
+    }
+    inputs.push_back(keyInput(kReadMark, 0, 0));
+    inputs.push_back(keyInput(kReadMark, 0, KEYEVENTF_KEYUP));
+    bool ok =
+        SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)) == inputs.size();
+    if (attached) {
+        ok = ok && waitUntil(
+                       [&] {
+                           return !(GetKeyState(kReadMark) & 0x8000) ||
+                                  WaitForSingleObject(thread, 0) == WAIT_OBJECT_0;
+                       },
+                       ms, 1);
+        AttachThreadInput(self, reader, FALSE);
+    }
+    if (thread) CloseHandle(thread);
+    return ok;
+}
+
+// Returns once the program of `hwnd` has taken up to two messages from its queue since the call:
+// enough for a message posted just before to have been read (a message sent to a thread is
+// handled at its next look into the queue, before anything posted).
+void roundTrips(HWND hwnd) {
+    for (int n = 0; n < 2; ++n) {
+        DWORD_PTR ignored = 0;
+        sendWithTimeout(hwnd, WM_NULL, 0, 0, &ignored);
+    }
 }
 
 bool isExtendedKey(WORD vk) {
@@ -371,7 +421,9 @@ HWND focusedWindow(HWND hwnd) {
 }
 
 bool focus(HWND hwnd) {
-    if (!activate(hwnd)) return false;
+    // The focus moves behind the input queue's back: only once the program has read all input
+    // sent to it before (a press whose release it had not read yet would be cancelled).
+    if (!activate(hwnd) || !sendInputsAndWait({})) return false;
     // SetFocus works only for windows of the calling thread's input queue: share it for a moment.
     DWORD self = GetCurrentThreadId();
     DWORD target = GetWindowThreadProcessId(hwnd, nullptr);
@@ -397,7 +449,7 @@ bool pressKey(WORD vk, unsigned modifiers) {
     inputs.push_back(virtualKey(vk, true));
     for (auto it = std::rbegin(kModifierKeys); it != std::rend(kModifierKeys); ++it)
         if (modifiers & it->first) inputs.push_back(virtualKey(it->second, true));
-    return sendInputs(inputs);
+    return sendInputsAndWait(std::move(inputs));
 }
 
 bool typeText(HWND hwnd, std::wstring_view s) {
@@ -407,7 +459,7 @@ bool typeText(HWND hwnd, std::wstring_view s) {
         inputs.push_back(keyInput(0, c, KEYEVENTF_UNICODE));
         inputs.push_back(keyInput(0, c, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP));
     }
-    return sendInputs(inputs);
+    return sendInputsAndWait(std::move(inputs));
 }
 
 bool clickAt(HWND hwnd, int x, int y) {
@@ -420,31 +472,26 @@ bool clickAt(HWND hwnd, int x, int y) {
     // still hold window-system events from before the move (a window of its own shown under the
     // pointer's old place) that put the pointer back there, and the press then hit another
     // control. So the pointer is moved first, and the button pressed only once the program has
-    // read its queue (a message sent there has returned) and the pointer is still at `pt`.
-    std::vector<INPUT> move{mouseMoveInput(pt)};
+    // read the move and the pointer is still at `pt`.
     const bool settled = waitUntil(
         [&] {
-            DWORD_PTR ignored = 0;
             POINT now{};
-            return sendInputs(move) && sendWithTimeout(hwnd, WM_NULL, 0, 0, &ignored) &&
-                   GetCursorPos(&now) && now.x == pt.x && now.y == pt.y;
+            return sendInputsAndWait({mouseMoveInput(pt)}) && GetCursorPos(&now) && now.x == pt.x &&
+                   now.y == pt.y;
         },
         kWait, 20);
-    if (!settled) return false;
-    std::vector<INPUT> press{mouseInput(MOUSEEVENTF_LEFTDOWN), mouseInput(MOUSEEVENTF_LEFTUP)};
-    return sendInputs(press);
+    return settled &&
+           sendInputsAndWait({mouseInput(MOUSEEVENTF_LEFTDOWN), mouseInput(MOUSEEVENTF_LEFTUP)});
 }
 
 bool moveMouse(POINT screen, DWORD buttonFlags) {
-    std::vector<INPUT> inputs{mouseMoveInput(screen, buttonFlags)};
-    return sendInputs(inputs);
+    return sendInputsAndWait({mouseMoveInput(screen, buttonFlags)});
 }
 
 bool wheel(int notches) {
     INPUT in = mouseInput(MOUSEEVENTF_WHEEL);
     in.mi.mouseData = static_cast<DWORD>(notches * WHEEL_DELTA);
-    std::vector<INPUT> inputs{in};
-    return sendInputs(inputs);
+    return sendInputsAndWait({in});
 }
 
 bool click(HWND hwnd) {
@@ -462,7 +509,9 @@ bool clickUntil(HWND hwnd, const std::function<bool()>& done, int tries, int ms)
 }
 
 bool menuCommand(HWND hwnd, int id) {
-    return PostMessageW(hwnd, WM_COMMAND, MAKEWPARAM(id, 0), 0) != 0;
+    if (!PostMessageW(hwnd, WM_COMMAND, MAKEWPARAM(id, 0), 0)) return false;
+    roundTrips(hwnd);
+    return true;
 }
 
 // --- Message boxes ------------------------------------------------------------------------------

@@ -88,10 +88,15 @@ bool waitText(HWND hwnd, std::wstring_view expected, int ms = kWait);
 std::wstring accessibleName(HWND hwnd);
 
 // --- Input (real input through SendInput) -----------------------------------------------------
+// Each of these returns only once the program (the thread of the foreground window) has read the
+// input from its queue, a click's release included, so what a test does next never overtakes it.
+// To know, the driver presses an unassigned virtual key (0xE8) after the input and watches that
+// thread's key state.
 
 // Brings the top-level window of `hwnd` to the foreground; true once it is there.
 bool activate(HWND hwnd);
-// Activates the window of `hwnd` and gives `hwnd` the keyboard focus; true once it has it.
+// Activates the window of `hwnd` and, once the program has read all input sent before, gives
+// `hwnd` the keyboard focus; true once it has it.
 bool focus(HWND hwnd);
 // The window that has the keyboard focus in the thread of `hwnd` (its GUI thread), or null.
 HWND focusedWindow(HWND hwnd);
@@ -115,7 +120,8 @@ bool clickUntil(HWND hwnd, const std::function<bool()>& done, int tries = 3, int
 bool moveMouse(POINT screen, DWORD buttonFlags = 0);
 // Turns the mouse wheel by `notches` (positive: away from the user) where the mouse stands.
 bool wheel(int notches);
-// Posts WM_COMMAND with menu or accelerator id `id` to `hwnd` (does not wait for the handler).
+// Posts WM_COMMAND with menu or accelerator id `id` to `hwnd` and returns once the program has
+// taken it from its queue (it may still be handling it: a dialog it opens stays open).
 bool menuCommand(HWND hwnd, int id);
 
 // --- Message boxes ----------------------------------------------------------------------------

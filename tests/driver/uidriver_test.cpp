@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
 namespace {
 
 struct Fixture {
@@ -13,6 +18,29 @@ struct Fixture {
     HWND copy = ui::childById(main, IDC_FIXTURE_COPY);
     HWND warn = ui::childById(main, IDC_FIXTURE_WARN);
     HWND label = ui::childById(main, IDC_FIXTURE_LABEL);
+    HWND count = ui::childById(main, IDC_FIXTURE_COUNT);
+    HWND counted = ui::childById(main, IDC_FIXTURE_COUNTED);
+};
+
+// Keeps every core busy while it lives, as a loaded machine would.
+class BusyLoops {
+  public:
+    BusyLoops() {
+        for (unsigned n = std::max(2u, std::thread::hardware_concurrency()); n > 0; --n)
+            threads_.emplace_back([this] {
+                while (!stop_)
+                    ;
+            });
+    }
+    ~BusyLoops() {
+        stop_ = true;
+        for (auto& t : threads_)
+            t.join();
+    }
+
+  private:
+    std::atomic<bool> stop_{false};
+    std::vector<std::thread> threads_;
 };
 
 TEST(Driver, FindsWindowAndControls) {
@@ -54,6 +82,20 @@ TEST(Driver, TypesAndClicksWithRealInput) {
 
     f.app.close();
     EXPECT_EQ(f.app.waitExit(), 2u);
+}
+
+// A click and, at once, the focus moved elsewhere, on a busy machine: the focus may leave the
+// button only once the program has read the click's release, or the button drops the click.
+TEST(Driver, FocusMovedRightAfterAClickNeverCancelsIt) {
+    Fixture f;
+    BusyLoops busy;
+    constexpr int kClicks = 100;
+    for (int n = 0; n < kClicks; ++n) {
+        ASSERT_TRUE(ui::click(f.count));
+        ASSERT_TRUE(ui::focus(f.edit));
+    }
+    EXPECT_TRUE(ui::waitText(f.counted, std::to_wstring(kClicks)))
+        << "clicks counted: " << ui::utf8(ui::text(f.counted));
 }
 
 TEST(Driver, ShortcutShowsErrorBox) {

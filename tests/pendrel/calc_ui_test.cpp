@@ -164,13 +164,15 @@ TEST(PendrelSearch, SecondPressDuringASearchIsIgnored) {
     const std::wstring afterSecond = ui::text(p.labels[0]);
     EXPECT_NE(afterSecond, expected[0]) << "the search ended before the second press";
 
+    // Until every label shows the end: the count reaches the window with the GUI thread's next
+    // look at the controls' models, which on a busy machine may come after Rн is shown.
     std::vector<int> seen; // candidates as the test saw them, in order
     ui::waitUntil(
         [&] {
             const std::wstring t = ui::text(p.labels[0]);
             const int n = t.empty() || t == L"?" ? 0 : std::stoi(t);
             if (seen.empty() || seen.back() != n) seen.push_back(n);
-            return ui::text(p.labels[1]) == expected[1];
+            return p.results() == expected;
         },
         kSearchWait, 1);
     EXPECT_TRUE(p.shows(expected, 0));

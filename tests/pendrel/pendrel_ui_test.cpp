@@ -235,9 +235,15 @@ TEST(PendrelKeyboard, TheFocusComesBackAfterTheWarningBox) {
     ASSERT_TRUE(tookFocus(p, p.iload));
     ASSERT_TRUE(ui::typeText(p.iload, L"0.005"));
     ASSERT_TRUE(ui::waitText(p.iload, L"0.005"));
-    std::optional<ui::MessageBoxInfo> box;
-    EXPECT_TRUE(
-        holdEnter(p.iload, [&] { return (box = ui::waitMessageBox(p.app.pid(), 0)).has_value(); }));
+    // Enter goes up as soon as the box shows (before the box is read): every tick that still found
+    // it down would calculate again, and show a second box behind this one.
+    auto boxShown = [&] {
+        for (HWND w : ui::findTopWindows(p.app.pid()))
+            if (ui::className(w) == L"#32770") return true;
+        return false;
+    };
+    EXPECT_TRUE(holdEnter(p.iload, boxShown));
+    const auto box = ui::waitMessageBox(p.app.pid());
     ASSERT_TRUE(box);
     EXPECT_EQ(box->title, L"Warning!");
     ASSERT_TRUE(ui::activate(box->hwnd));

@@ -143,7 +143,7 @@ inline bool holdEnter(HWND focusTarget, const std::function<bool()>& done, int m
     key.ki.wVk = VK_RETURN;
     key.ki.wScan = static_cast<WORD>(MapVirtualKeyW(VK_RETURN, MAPVK_VK_TO_VSC));
     SendInput(1, &key, sizeof key);
-    bool ok = ui::waitUntil(done, ms);
+    bool ok = ui::waitUntil(done, ms, 5); // let go soon after: each 50 ms tick calculates again
     key.ki.dwFlags = KEYEVENTF_KEYUP;
     SendInput(1, &key, sizeof key);
     return ok;
