@@ -21,48 +21,30 @@ constexpr wchar_t kAuthorLine[] = L"" STABRA_AUTHOR_LINE;
 constexpr Twips kClientSize = {0, 0, 3570, 3930};
 constexpr Twips kIcon = {240, 1275, 480, 480};
 
+// A label's look: its font's slant and underline.
+enum Look : unsigned { kPlain = 0, kItalic = 1, kUnderline = 2 };
+
 struct LabelRow {
     int id;
     Twips twips;
     const wchar_t* face;
     int centipoints;
-    bool italic;
-    bool underline;
+    unsigned look;
     BYTE charset;
 };
 
+// Each row: id, place in twips (left, top, width, height), font face, size in hundredths of a
+// point, look, character set.
+// clang-format off
 constexpr LabelRow kLabels[] = {
-    {IDC_ABOUT_LABEL1,
-     {240, 120, 3135, 495},
-     L"Comic Sans MS",
-     1800,
-     false,
-     false,
-     DEFAULT_CHARSET},
-    {IDC_ABOUT_LABEL6,
-     {840, 600, 1815, 255},
-     L"MS Sans Serif",
-     1200,
-     true,
-     false,
-     EASTEUROPE_CHARSET},
-    {IDC_ABOUT_LABEL3, {240, 840, 3015, 375}, L"Arial Black", 975, true, false, EASTEUROPE_CHARSET},
-    {IDC_ABOUT_LABEL2, {240, 1800, 3015, 735}, L"Arial", 825, false, false, EASTEUROPE_CHARSET},
-    {IDC_ABOUT_LABEL4,
-     {600, 2640, 2175, 255},
-     L"MS Sans Serif",
-     825,
-     false,
-     true,
-     EASTEUROPE_CHARSET},
-    {IDC_ABOUT_LABEL5,
-     {600, 2880, 2175, 255},
-     L"MS Sans Serif",
-     825,
-     false,
-     true,
-     EASTEUROPE_CHARSET},
+    {IDC_ABOUT_LABEL1, {240, 120, 3135, 495},    L"Comic Sans MS",  1800, kPlain,     DEFAULT_CHARSET},
+    {IDC_ABOUT_LABEL6, {840, 600, 1815, 255},    L"MS Sans Serif",  1200, kItalic,    EASTEUROPE_CHARSET},
+    {IDC_ABOUT_LABEL3, {240, 840, 3015, 375},    L"Arial Black",     975, kItalic,    EASTEUROPE_CHARSET},
+    {IDC_ABOUT_LABEL2, {240, 1800, 3015, 735},   L"Arial",           825, kPlain,     EASTEUROPE_CHARSET},
+    {IDC_ABOUT_LABEL4, {600, 2640, 2175, 255},   L"MS Sans Serif",   825, kUnderline, EASTEUROPE_CHARSET},
+    {IDC_ABOUT_LABEL5, {600, 2880, 2175, 255},   L"MS Sans Serif",   825, kUnderline, EASTEUROPE_CHARSET},
 };
+// clang-format on
 
 std::wstring labelText(int id) {
     switch (id) {
@@ -85,24 +67,42 @@ std::wstring labelText(int id) {
 
 // The pointing hand over the link lines: 32 x 32, hot spot at the fingertip (12, 1).
 // 'X' black, 'o' white, '.' transparent.
+// clang-format off
 constexpr const char* kHand[32] = {
-    "................................", "............XX..................",
-    "...........XooX.................", "...........XooX.................",
-    "...........XooX.................", "...........XooX.................",
-    "...........XooXXX...............", "...........XooXooXXX............",
-    "...........XooXooXooXXX.........", "...........XooXooXooXooX........",
-    "........XX.XooXooXooXooX........", "........XooXoooooooooooX........",
-    "........XooooooooooooooX........", "........XooooooooooooooX........",
-    ".........XoooooooooooooX........", ".........XoooooooooooooX........",
-    "..........XooooooooooooX........", "...........XooooooooooX.........",
-    "............XoooooooooX.........", "............XoooooooooX.........",
-    "............XXXXXXXXXXX.........", "................................",
-    "................................", "................................",
-    "................................", "................................",
-    "................................", "................................",
-    "................................", "................................",
-    "................................", "................................",
+    "................................",
+    "............XX..................",
+    "...........XooX.................",
+    "...........XooX.................",
+    "...........XooX.................",
+    "...........XooX.................",
+    "...........XooXXX...............",
+    "...........XooXooXXX............",
+    "...........XooXooXooXXX.........",
+    "...........XooXooXooXooX........",
+    "........XX.XooXooXooXooX........",
+    "........XooXoooooooooooX........",
+    "........XooooooooooooooX........",
+    "........XooooooooooooooX........",
+    ".........XoooooooooooooX........",
+    ".........XoooooooooooooX........",
+    "..........XooooooooooooX........",
+    "...........XooooooooooX.........",
+    "............XoooooooooX.........",
+    "............XoooooooooX.........",
+    "............XXXXXXXXXXX.........",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
 };
+// clang-format on
 
 HCURSOR createHandCursor(HINSTANCE instance) {
     BYTE andMask[32 * 4];
@@ -254,8 +254,8 @@ void fAbout::createControls() {
 
     int fontIndex = 0;
     for (const LabelRow& l : kLabels) {
-        HFONT font =
-            forms::createFont(l.face, l.centipoints, dpi_, l.italic, l.underline, l.charset);
+        HFONT font = forms::createFont(l.face, l.centipoints, dpi_, (l.look & kItalic) != 0,
+                                       (l.look & kUnderline) != 0, l.charset);
         fonts_[fontIndex++] = font;
         const std::wstring text = labelText(l.id);
         forms::ControlArgs args;
@@ -264,7 +264,7 @@ void fAbout::createControls() {
         args.text = text.c_str();
         // SS_NOTIFY: the link lines report their clicks. They stay one line high, so a long
         // address ends in an ellipsis instead of wrapping out of sight.
-        args.style = SS_CENTER | (l.underline ? SS_NOTIFY | SS_ENDELLIPSIS : 0);
+        args.style = SS_CENTER | ((l.look & kUnderline) ? SS_NOTIFY | SS_ENDELLIPSIS : 0);
         args.bounds = forms::pixelRect(l.twips, dpi_);
         args.font = font;
         forms::createControl(args);

@@ -6,6 +6,7 @@
 #include "number_reading.h"
 #include "picture.h"
 #include "resource.h"
+#include "resources.h"
 #include "values.h"
 #include "window_dpi.h"
 
@@ -32,6 +33,9 @@ constexpr Twips kFrSchem = {120, 0, 4935, 2295};
 constexpr Twips kFrame2 = {120, 2400, 2055, 975};
 constexpr Twips kFrame1 = {2280, 2400, 2775, 1095};
 
+// Whether a control shows when the window opens.
+enum Start : bool { kHidden = false, kShown = true };
+
 struct ControlRow {
     int id;
     int frame; // container: a frame's id, or 0 for the window
@@ -40,68 +44,47 @@ struct ControlRow {
     const wchar_t* text;
     DWORD style;
     DWORD exStyle;
-    bool visible;
+    Start start;
 };
 
 constexpr DWORD kLabelRight = SS_RIGHT;
 constexpr DWORD kInput = ES_AUTOHSCROLL | WS_TABSTOP;
 constexpr DWORD kResult = ES_AUTOHSCROLL | ES_READONLY | WS_TABSTOP;
+constexpr DWORD kPicture = SS_OWNERDRAW | SS_NOTIFY | WS_BORDER;
+constexpr DWORD kFrame = BS_GROUPBOX | WS_CLIPSIBLINGS;
+constexpr DWORD kDefaultButton = BS_DEFPUSHBUTTON | WS_TABSTOP;
+constexpr DWORD kSunken = WS_EX_CLIENTEDGE;
 
-// In tab order. The frames come last so that they lie below their controls.
+// In tab order. The frames come last so that they lie below their controls. Each row: id, frame,
+// place in twips (left, top, width, height), class, text, style, extended style, shown at start.
+// SS_NOTIFY (kPicture): without it the picture is transparent to the mouse and gets no tooltip.
+// WS_CLIPSIBLINGS (kFrame): a frame must not paint over the controls that lie on it.
+// Under a visual style the frames and the button are drawn by the theme, their captions in the
+// theme's colour. The layout gives them no colour of their own, so they keep the theme's
+// drawing. The colours it does give (the backgrounds of txUo and the result boxes, the About
+// dialog's link lines) come from WM_CTLCOLOREDIT/WM_CTLCOLORSTATIC, which themed edit boxes and
+// labels still follow.
+// clang-format off
 constexpr ControlRow kControls[] = {
-    // SS_NOTIFY: without it the picture is transparent to the mouse and gets no tooltip.
-    {IDC_IMAGE1,
-     IDC_FRSCHEM,
-     {120, 240, 4695, 1935},
-     L"STATIC",
-     L"",
-     SS_OWNERDRAW | SS_NOTIFY | WS_BORDER,
-     0,
-     true},
-    {IDC_LBLUOUT, IDC_FRAME2, {120, 240, 855, 255}, L"STATIC", L"Uwy:", kLabelRight, 0, true},
-    {IDC_TXUO, IDC_FRAME2, {1080, 240, 615, 285}, L"EDIT", L"0", kInput, WS_EX_CLIENTEDGE, true},
-    {IDC_LABEL1, IDC_FRAME2, {1800, 240, 135, 255}, L"STATIC", L"V", 0, 0, true},
-    {IDC_LBLUOMAX,
-     IDC_FRAME2,
-     {120, 600, 855, 255},
-     L"STATIC",
-     L"Uwy(max):",
-     kLabelRight,
-     0,
-     false},
-    {IDC_TXUOMAX,
-     IDC_FRAME2,
-     {1080, 600, 615, 285},
-     L"EDIT",
-     L"0",
-     kInput,
-     WS_EX_CLIENTEDGE,
-     false},
-    {IDC_LBVMAX, IDC_FRAME2, {1800, 600, 135, 255}, L"STATIC", L"V", 0, 0, false},
-    {IDC_LBLR1, IDC_FRAME1, {120, 240, 375, 255}, L"STATIC", L"R1:", kLabelRight, 0, true},
-    {IDC_TXR1, IDC_FRAME1, {600, 240, 2055, 285}, L"EDIT", L"-", kResult, 0, true},
-    {IDC_LBLPR, IDC_FRAME1, {120, 480, 375, 255}, L"STATIC", L"Pr:", kLabelRight, 0, true},
-    {IDC_TXPR, IDC_FRAME1, {600, 480, 2055, 285}, L"EDIT", L"-", kResult, 0, true},
-    {IDC_LBLR2, IDC_FRAME1, {120, 720, 375, 255}, L"STATIC", L"R2:", kLabelRight, 0, true},
-    {IDC_TXR2, IDC_FRAME1, {600, 720, 2055, 285}, L"EDIT", L"-", kResult, 0, true},
-    {IDC_PLCOBLICZ,
-     0,
-     {120, 3600, 4935, 255},
-     L"BUTTON",
-     L"&O  b  l  i  c  z",
-     BS_DEFPUSHBUTTON | WS_TABSTOP,
-     0,
-     true},
-    // WS_CLIPSIBLINGS: a frame must not paint over the controls that lie on it.
-    // Under a visual style the frames and the button are drawn by the theme, their captions in the
-    // theme's colour. The layout gives them no colour of their own, so they keep the theme's
-    // drawing. The colours it does give (the backgrounds of txUo and the result boxes, the About
-    // dialog's link lines) come from WM_CTLCOLOREDIT/WM_CTLCOLORSTATIC, which themed edit boxes
-    // and labels still follow.
-    {IDC_FRSCHEM, 0, kFrSchem, L"BUTTON", L"Schemat", BS_GROUPBOX | WS_CLIPSIBLINGS, 0, true},
-    {IDC_FRAME2, 0, kFrame2, L"BUTTON", L"Dane", BS_GROUPBOX | WS_CLIPSIBLINGS, 0, true},
-    {IDC_FRAME1, 0, kFrame1, L"BUTTON", L"Wynik", BS_GROUPBOX | WS_CLIPSIBLINGS, 0, true},
+    {IDC_IMAGE1,    IDC_FRSCHEM, {120, 240, 4695, 1935}, L"STATIC", L"",                  kPicture,       0,       kShown},
+    {IDC_LBLUOUT,   IDC_FRAME2,  {120, 240, 855, 255},   L"STATIC", L"Uwy:",              kLabelRight,    0,       kShown},
+    {IDC_TXUO,      IDC_FRAME2,  {1080, 240, 615, 285},  L"EDIT",   L"0",                 kInput,         kSunken, kShown},
+    {IDC_LABEL1,    IDC_FRAME2,  {1800, 240, 135, 255},  L"STATIC", L"V",                 0,              0,       kShown},
+    {IDC_LBLUOMAX,  IDC_FRAME2,  {120, 600, 855, 255},   L"STATIC", L"Uwy(max):",         kLabelRight,    0,       kHidden},
+    {IDC_TXUOMAX,   IDC_FRAME2,  {1080, 600, 615, 285},  L"EDIT",   L"0",                 kInput,         kSunken, kHidden},
+    {IDC_LBVMAX,    IDC_FRAME2,  {1800, 600, 135, 255},  L"STATIC", L"V",                 0,              0,       kHidden},
+    {IDC_LBLR1,     IDC_FRAME1,  {120, 240, 375, 255},   L"STATIC", L"R1:",               kLabelRight,    0,       kShown},
+    {IDC_TXR1,      IDC_FRAME1,  {600, 240, 2055, 285},  L"EDIT",   L"-",                 kResult,        0,       kShown},
+    {IDC_LBLPR,     IDC_FRAME1,  {120, 480, 375, 255},   L"STATIC", L"Pr:",               kLabelRight,    0,       kShown},
+    {IDC_TXPR,      IDC_FRAME1,  {600, 480, 2055, 285},  L"EDIT",   L"-",                 kResult,        0,       kShown},
+    {IDC_LBLR2,     IDC_FRAME1,  {120, 720, 375, 255},   L"STATIC", L"R2:",               kLabelRight,    0,       kShown},
+    {IDC_TXR2,      IDC_FRAME1,  {600, 720, 2055, 285},  L"EDIT",   L"-",                 kResult,        0,       kShown},
+    {IDC_PLCOBLICZ, 0,           {120, 3600, 4935, 255}, L"BUTTON", L"&O  b  l  i  c  z", kDefaultButton, 0,       kShown},
+    {IDC_FRSCHEM,   0,           kFrSchem,               L"BUTTON", L"Schemat",           kFrame,         0,       kShown},
+    {IDC_FRAME2,    0,           kFrame2,                L"BUTTON", L"Dane",              kFrame,         0,       kShown},
+    {IDC_FRAME1,    0,           kFrame1,                L"BUTTON", L"Wynik",             kFrame,         0,       kShown},
 };
+// clang-format on
 
 POINT frameOrigin(int frame, int dpi) {
     const Twips* t = frame == IDC_FRSCHEM  ? &kFrSchem
@@ -256,7 +239,7 @@ LRESULT pStabra::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
 
 void pStabra::createControls() {
     font_ = forms::createFont(L"MS Sans Serif", 800, dpi_);
-    schematic_ = picture::load(instance_, picture::scaleFor(dpi_));
+    schematic_ = picture::load(instance_, win32::pictureScale(dpi_));
     for (const ControlRow& c : kControls) {
         forms::ControlArgs args;
         args.parent = hwnd_;
@@ -267,7 +250,7 @@ void pStabra::createControls() {
         args.exStyle = c.exStyle;
         args.bounds = controlRect(c, dpi_);
         args.font = font_;
-        args.visible = c.visible;
+        args.visible = c.start == kShown;
         const HWND control = forms::createControl(args);
         if (std::wstring_view(c.className) == L"BUTTON" && (c.style & BS_TYPEMASK) == BS_GROUPBOX)
             SetWindowSubclass(control, frameProc, 0, 0);
@@ -296,7 +279,7 @@ void pStabra::dpiChanged(int dpi, const RECT& suggested) {
     }
     if (oldFont) DeleteObject(oldFont);
     if (schematic_) DeleteObject(schematic_);
-    schematic_ = picture::load(instance_, picture::scaleFor(dpi_));
+    schematic_ = picture::load(instance_, win32::pictureScale(dpi_));
     SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);

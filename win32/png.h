@@ -5,9 +5,10 @@
 
 namespace win32 {
 
-// A PNG held in memory as a 32-bit top-down DIB section, decoded by the system's imaging
-// component (COM set up for the calling thread while it decodes, if nobody has done so); null
-// when it cannot be decoded.
+// A PNG held in memory as a 32-bit top-down DIB section (0x00RRGGBB), or null when it cannot be
+// decoded. Decoded here, not by the system's imaging component: that one needs COM, whose start
+// costs a program with a picture a good part of its start-up. Grey, RGB, palette and their alpha
+// kinds (the alpha left out), 8 bits a sample or fewer for grey and palette, not interlaced.
 HBITMAP decodePng(const void* data, DWORD size);
 
 } // namespace win32

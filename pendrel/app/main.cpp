@@ -4,7 +4,6 @@
 
 #include <shellapi.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "shares.h"
@@ -39,17 +38,6 @@ std::wstring firstArgument() {
 }
 
 } // namespace
-
-#ifdef __GLIBCXX__
-// An exception that nothing catches ends the program at once. The C++ library's own handler would
-// first print the exception's type on the console that a window program does not have, and its
-// name demangler is 46 KB of the 32-bit file.
-namespace __gnu_cxx {
-void __verbose_terminate_handler() {
-    std::abort();
-}
-} // namespace __gnu_cxx
-#endif
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     if (firstArgument() == L"/i") {

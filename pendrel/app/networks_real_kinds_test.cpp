@@ -20,7 +20,7 @@ using test::Journal;
 using test::Networks;
 using test::pumpUntil;
 
-// The stand-ins have the points of the kinds they stand in for.
+// Every window and platform kind has a stand-in, with the points of the kind it stands in for.
 TEST(StandIns, HaveThePointsOfTheRealKinds) {
     KindRegistry real, standIns;
     registerWindowKinds(real);
@@ -33,12 +33,13 @@ TEST(StandIns, HaveThePointsOfTheRealKinds) {
         std::sort(all.begin(), all.end());
         return all;
     };
-    for (const char* kind : {"MainForm", "Label", "Edit", "ComboBox", "BitBtn", "Button",
-                             "CheckBox", "Panel", "GroupBox", "Image", "Timer", "Thread", "Mutex",
-                             "Message", "Keyboard", "MoveWindow", "SizeWindow", "WinTools"}) {
+    const std::vector<std::string> kinds = real.names();
+    EXPECT_EQ(kinds, standIns.names()) << "a kind without its stand-in, or a stand-in too many";
+    for (const std::string& kind : kinds) {
         SCOPED_TRACE(kind);
         const auto a = real.create(kind);
-        const auto b = standIns.create(kind);
+        std::unique_ptr<Element> b;
+        ASSERT_NO_THROW(b = standIns.create(kind));
         for (PointKind k :
              {PointKind::EventIn, PointKind::EventOut, PointKind::DataIn, PointKind::DataOut})
             EXPECT_EQ(names(*a, k), names(*b, k));

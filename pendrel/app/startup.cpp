@@ -11,6 +11,7 @@
 #include "parse_error_box.h"
 #include "register.h"
 #include "shares.h"
+#include "tab_order.h"
 #include "window_kinds.h"
 
 namespace pendrel {
@@ -20,8 +21,8 @@ int runNetwork(std::span<const Schema* const> shares, std::span<const std::strin
     registerCoreKinds(kinds);
     registerWindowKinds(kinds);
     registerMathParse(kinds);
-    static ParseErrorBox parseErrorBox;
     Gate gate; // lives until the process ends (below), a search worker still using it
+    ParseErrorBox parseErrorBox(gate);
     std::unique_ptr<Network> network;
     MainForm* form = nullptr;
     try {
@@ -29,13 +30,14 @@ int runNetwork(std::span<const Schema* const> shares, std::span<const std::strin
                                  {.reporter = &parseErrorBox, .gate = &gate});
         form = &network->get<MainForm>(kMainForm);
     } catch (const SchemaError& e) {
-        const std::wstring text = L"The program's tables hold a fault:\n" + cp1251ToWide(e.what());
+        const std::wstring text = L"The program cannot start:\n" + cp1251ToWide(e.what());
         MessageBoxW(nullptr, text.c_str(), L"Pendrel", MB_OK | MB_ICONERROR);
         return 1;
     }
     // The tables create the controls in the network's order; a screen reader reads them, and
     // names each input after the caption before it, in the window order.
     win::arrangeReadingOrder(form->hwnd());
+    win::Control::uncoverSiblings(form->hwnd());
     const int code = form->run();
     // End the process with the network in place: a search still running on its worker is
     // abandoned with the process, never left running on freed elements.

@@ -73,6 +73,9 @@ void SettingDeclarer::operator()(std::string_view name, std::string& field) {
 void SettingDeclarer::operator()(std::string_view name, TData& field) {
     element.declareSetting(std::string(name), field);
 }
+void SettingDeclarer::operator()(std::string_view name, PointCount& field) {
+    element.declareSetting(std::string(name), TData::fromInt(field.n));
+}
 
 void SettingReader::operator()(std::string_view name, std::int32_t& field) {
     field = element.setting(name).toInt();
@@ -85,6 +88,13 @@ void SettingReader::operator()(std::string_view name, std::string& field) {
 }
 void SettingReader::operator()(std::string_view name, TData& field) {
     field = element.setting(name);
+}
+void SettingReader::operator()(std::string_view name, PointCount& field) {
+    const TData& value = element.setting(name);
+    field.n = value.toInt();
+    if (field.n < 0 || field.n > field.max)
+        throw SchemaError(element.kind() + " " + element.role() + " " + std::string(name) +
+                          " out of range: " + value.toText());
 }
 
 void Element::setNumberedPoints(PointKind kind, std::string_view prefix, std::size_t n) {

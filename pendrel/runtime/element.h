@@ -66,9 +66,12 @@ class Element {
     // Settings: only declared names are accepted; a data input declares its own.
     bool hasSetting(std::string_view name) const;
     const TData& setting(std::string_view name) const; // throws SchemaError if undeclared
-    // Called by the builder in table order. Kinds whose points or state follow a setting
-    // override it, call the base first, then react.
-    virtual void applySetting(std::string_view name, const TData& value);
+    // Called by the builder in table order.
+    void applySetting(std::string_view name, const TData& value);
+    // Called by the builder once the element has all its settings, before any link is made:
+    // a kind whose points' number follows a setting (a PointCount) makes those points here,
+    // from its typed settings (setNumberedPoints).
+    virtual void numberPoints() {}
 
     // Called once by the builder after every element exists and has its settings, before the
     // element's outgoing links are set: window kinds create their windows here, containers
@@ -106,7 +109,7 @@ class Element {
     // The settings as the tables left them, typed: read once, when the network is built.
     template <class S> S settingsAs() const;
     // Replaces every point of `kind` by prefix1 … prefixN (data inputs get their settings): the
-    // points whose count follows a setting.
+    // points whose number follows a setting.
     void setNumberedPoints(PointKind kind, std::string_view prefix, std::size_t n);
 
     // Fires the event output `out`; its link gets its own copy of the value.
@@ -159,6 +162,7 @@ struct SettingDeclarer final : FieldVisitor {
     void operator()(std::string_view name, bool& field) override;
     void operator()(std::string_view name, std::string& field) override;
     void operator()(std::string_view name, TData& field) override;
+    void operator()(std::string_view name, PointCount& field) override;
     using FieldVisitor::operator();
     Element& element;
 };
@@ -168,6 +172,7 @@ struct SettingReader final : FieldVisitor {
     void operator()(std::string_view name, bool& field) override;
     void operator()(std::string_view name, std::string& field) override;
     void operator()(std::string_view name, TData& field) override;
+    void operator()(std::string_view name, PointCount& field) override;
     using FieldVisitor::operator();
     const Element& element;
 };

@@ -6,13 +6,6 @@ namespace pendrel {
 
 namespace {
 
-std::size_t countOf(const Element& e, std::string_view name, const TData& value) {
-    const std::int32_t n = value.toInt();
-    if (n < 0 || n > 0xFFFF)
-        throw SchemaError(e.role() + " " + std::string(name) + " out of range: " + value.toText());
-    return static_cast<std::size_t>(n);
-}
-
 template <class T> bool order(T a, T b, If_else::Comparison type) {
     switch (type) {
     case If_else::Equal:
@@ -37,16 +30,13 @@ template <class T> bool order(T a, T b, If_else::Comparison type) {
 
 Hub::Hub() {
     declareSurface<Surface>();
-    setNumberedPoints(PointKind::EventIn, "doEvent", 1);
-    setNumberedPoints(PointKind::EventOut, "onEvent", 1);
+    Hub::numberPoints();
 }
 
-void Hub::applySetting(std::string_view name, const TData& value) {
-    Element::applySetting(name, value);
-    if (name == "InCount")
-        setNumberedPoints(PointKind::EventIn, "doEvent", countOf(*this, name, value));
-    else if (name == "OutCount")
-        setNumberedPoints(PointKind::EventOut, "onEvent", countOf(*this, name, value));
+void Hub::numberPoints() {
+    const auto s = settingsAs<Surface::Settings>();
+    setNumberedPoints(PointKind::EventIn, "doEvent", s.inCount.n);
+    setNumberedPoints(PointKind::EventOut, "onEvent", s.outCount.n);
 }
 
 void Hub::work(std::uint16_t, TData& data) {
@@ -65,13 +55,11 @@ void DoData::work(std::uint16_t, TData&) {
 
 GetData::GetData() {
     declareSurface<Surface>();
-    setNumberedPoints(PointKind::DataOut, "Var", 1);
+    GetData::numberPoints();
 }
 
-void GetData::applySetting(std::string_view name, const TData& value) {
-    Element::applySetting(name, value);
-    if (name == "OutCount")
-        setNumberedPoints(PointKind::DataOut, "Var", countOf(*this, name, value));
+void GetData::numberPoints() {
+    setNumberedPoints(PointKind::DataOut, "Var", settingsAs<Surface::Settings>().outCount.n);
 }
 
 void GetData::answer(std::uint16_t, TData& data) {
@@ -228,16 +216,12 @@ void EditMulti::answer(std::uint16_t out, TData& data) {
     if (container_) container_->dataLink(out).call(data);
 }
 
-void ChildContainer::applySetting(std::string_view name, const TData& value) {
-    Element::applySetting(name, value);
-    if (name == "WorkCount")
-        setNumberedPoints(PointKind::EventIn, "doWork", countOf(*this, name, value));
-    else if (name == "EventCount")
-        setNumberedPoints(PointKind::EventOut, "onEvent", countOf(*this, name, value));
-    else if (name == "DataCount")
-        setNumberedPoints(PointKind::DataIn, "Data", countOf(*this, name, value));
-    else if (name == "VarCount")
-        setNumberedPoints(PointKind::DataOut, "Var", countOf(*this, name, value));
+void ChildContainer::numberPoints() {
+    const auto s = settingsAs<Surface::Settings>();
+    setNumberedPoints(PointKind::EventIn, "doWork", s.workCount.n);
+    setNumberedPoints(PointKind::EventOut, "onEvent", s.eventCount.n);
+    setNumberedPoints(PointKind::DataIn, "Data", s.dataCount.n);
+    setNumberedPoints(PointKind::DataOut, "Var", s.varCount.n);
 }
 
 void ChildContainer::setContent(const Schema& content) {

@@ -18,7 +18,7 @@ class Hub : public Element {
         static constexpr std::string_view kind = "Hub";
         static constexpr Points points{}; // numbered, as the counts say
         struct Settings {
-            std::int32_t inCount = 1, outCount = 1;
+            PointCount inCount{1}, outCount{1};
             void fields(FieldVisitor& f) {
                 f("InCount", inCount);
                 f("OutCount", outCount);
@@ -26,7 +26,7 @@ class Hub : public Element {
         };
     };
     Hub();
-    void applySetting(std::string_view name, const TData& value) override;
+    void numberPoints() override;
     void work(std::uint16_t in, TData& data) override;
 };
 
@@ -55,12 +55,12 @@ class GetData : public Element {
         static constexpr std::string_view kind = "GetData";
         static constexpr Points points{.dataIn = {"Data"}}; // and Var1 …, as OutCount says
         struct Settings {
-            std::int32_t outCount = 1;
+            PointCount outCount{1};
             void fields(FieldVisitor& f) { f("OutCount", outCount); }
         };
     };
     GetData();
-    void applySetting(std::string_view name, const TData& value) override;
+    void numberPoints() override;
     void answer(std::uint16_t out, TData& data) override;
 
   private:
@@ -266,7 +266,7 @@ class ChildContainer : public Element {
     struct Surface {                      // the kinds ChildPanel and ChildGroupBox
         static constexpr Points points{}; // numbered, as the counts say
         struct Settings {
-            std::int32_t workCount = 0, eventCount = 0, dataCount = 0, varCount = 0;
+            PointCount workCount, eventCount, dataCount, varCount;
             void fields(FieldVisitor& f) {
                 f("WorkCount", workCount);
                 f("EventCount", eventCount);
@@ -276,7 +276,7 @@ class ChildContainer : public Element {
         };
     };
     ChildContainer() { declareSurface<Surface>(); }
-    void applySetting(std::string_view name, const TData& value) override;
+    void numberPoints() override;
     void setContent(const Schema& content) override;
     void configure(const BuildContext& context) override;
     void work(std::uint16_t in, TData& data) override;

@@ -40,6 +40,13 @@ std::unique_ptr<Element> KindRegistry::create(std::string_view kind) const {
     return it->second();
 }
 
+std::vector<std::string> KindRegistry::names() const {
+    std::vector<std::string> all;
+    for (const auto& entry : factories_)
+        all.push_back(entry.first);
+    return all;
+}
+
 namespace {
 
 std::string describe(const EventLinkRow& row) {
@@ -103,6 +110,7 @@ std::unique_ptr<Network> Network::build(const Schema& schema, const KindRegistry
         Element& e = *net->elements_[n];
         for (const auto& [name, value] : rows[n].settings)
             e.applySetting(name, value);
+        e.numberPoints();
         if (rows[n].content) e.setContent(*rows[n].content);
     }
 

@@ -3,7 +3,8 @@
 // A share of the network is a Schema: element rows (creation order), event links and data links,
 // each naming elements by role and points by name. Build order:
 //   1. create every element in row order (its parent: the host row, see Schema::host);
-//   2. apply every element's settings, in row order and in the order of its settings;
+//   2. apply every element's settings, in row order and in the order of its settings, and make
+//      the points whose number follows a setting (Element::numberPoints);
 //   3. resolve every link: an unknown element, point or kind, a duplicate role, or a second link
 //      on one event output or data input throws SchemaError naming the link row (with `partial`,
 //      a link to an element that is not present is left out instead);
@@ -68,6 +69,7 @@ class KindRegistry {
         add(std::string(D::kind), [=] { return std::make_unique<T>(args...); });
     }
     std::unique_ptr<Element> create(std::string_view kind) const; // throws SchemaError
+    std::vector<std::string> names() const;                       // of every kind, sorted
 
   private:
     std::map<std::string, Factory, std::less<>> factories_;

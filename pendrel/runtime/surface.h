@@ -9,7 +9,7 @@
 // A Settings struct holds one field per setting, its default as the field's initial value, and
 // names them for the tables in `void fields(FieldVisitor& f)`, which calls f("Name", field) for
 // each (a base's fields first). Field types: std::int32_t, an enumeration of std::int32_t, bool
-// (stored as 1 or 0), std::string, TData.
+// (stored as 1 or 0), std::string, TData, PointCount.
 #pragma once
 
 #include "tdata.h"
@@ -54,6 +54,13 @@ struct Points {
     PointNames eventIn = {}, eventOut = {}, dataIn = {}, dataOut = {};
 };
 
+// A setting that gives the number of some points (prefix1 … prefixN, see
+// Element::numberPoints): N, from 0 to max.
+struct PointCount {
+    std::int32_t n = 0;
+    std::int32_t max = 0xFFFF;
+};
+
 // Goes through the fields of a Settings struct, by name.
 class FieldVisitor {
   public:
@@ -61,6 +68,7 @@ class FieldVisitor {
     virtual void operator()(std::string_view name, bool& field) = 0;
     virtual void operator()(std::string_view name, std::string& field) = 0;
     virtual void operator()(std::string_view name, TData& field) = 0;
+    virtual void operator()(std::string_view name, PointCount& field) = 0;
     // A code of an enumeration, as an integer.
     template <class E>
     requires std::is_enum_v<E>

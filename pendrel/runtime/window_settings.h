@@ -13,10 +13,10 @@ constexpr std::int32_t systemColour(int index) {
 constexpr std::int32_t rgb(int r, int g, int b) {
     return r | (g << 8) | (b << 16);
 }
-inline constexpr int kColorWindow = 5;   // the system colour of window backgrounds
-inline constexpr int kColorBtnFace = 15; // the system colour of button faces
-inline constexpr std::int32_t kWindowColour = systemColour(kColorWindow);
-inline constexpr std::int32_t kButtonFace = systemColour(kColorBtnFace);
+inline constexpr int kSystemWindow = 5;      // the index of the system colour of window backgrounds
+inline constexpr int kSystemButtonFace = 15; // the index of the system colour of button faces
+inline constexpr std::int32_t kWindowColour = systemColour(kSystemWindow);
+inline constexpr std::int32_t kButtonFaceColour = systemColour(kSystemButtonFace);
 
 // FontStyle bits.
 enum FontStyle : std::int32_t { kBold = 1, kItalic = 2, kUnderline = 4, kStrikeOut = 8 };

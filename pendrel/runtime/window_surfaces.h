@@ -16,7 +16,7 @@ namespace pendrel::surface {
 struct WindowSettings {
     std::int32_t left = 0, top = 0, width = 0, height = 0;
     std::int32_t tabOrder = 0; // n > 0: place n of the tab sequence
-    std::int32_t color = look::kButtonFace;
+    std::int32_t color = look::kButtonFaceColour;
     std::string hint; // empty: no tooltip
     std::string fontName = "MS Sans Serif";
     std::int32_t fontSize = 8;  // cell height fontSize + 6

@@ -17,7 +17,7 @@ constexpr std::int32_t kGrey = rgb(128, 128, 128);
 ElementRow label(std::string role, Settings place, Settings look, std::string_view text,
                  LabelSize size) {
     return {std::move(role), "Label",
-            place + colour(kButtonFace) + look + caption(text) + labelSize(size)};
+            place + colour(kButtonFaceColour) + look + caption(text) + labelSize(size)};
 }
 
 // The exact-search check box in its framed panel; Var1 answers with the box's State.
@@ -26,9 +26,9 @@ const Schema& ChildPanel_ExactContent() {
         .elements =
             {
                 {"Panel_Exact", "Panel",
-                 at(242, 178, 115, 24) + colour(kButtonFace) + number("Bevel", kBevelFrame)},
+                 at(242, 178, 115, 24) + colour(kButtonFaceColour) + number("Bevel", kBevelFrame)},
                 {"CheckBox_Exact", "CheckBox",
-                 at(1, 0, 107, 20) + colour(kButtonFace) + font("Arial", 8, 0, kGrey) +
+                 at(1, 0, 107, 20) + colour(kButtonFaceColour) + font("Arial", 8, 0, kGrey) +
                      caption("Точний результат (slow)") + tabOrder(6)},
                 {"EditMulti", "EditMulti", {}},
             },
@@ -50,7 +50,7 @@ const Schema& controls() {
         const Settings sans10 = font(kSans, 10);
         const Settings sans10u = font(kSans, 10, kUnderline);
         const Settings input = colour(kWindowColour) + sans9;
-        const Settings flat = colour(kButtonFace) + sans9 + number("FrameColor", kGrey);
+        const Settings flat = colour(kButtonFaceColour) + sans9 + number("FrameColor", kGrey);
         return Schema{
             .elements =
                 {

@@ -65,11 +65,14 @@ const Schema& designNetwork() {
                 {"MathParse_R2", "onResult", "Hub_R2Show", "doEvent1"},
                 {"Hub_R2Show", "onEvent1", "Label_R2Value", "doText"},
                 // Follow-up: Hub_Results fires its outputs in turn, linked in three shares:
-                //   1, 2     the exact search ends its loop and rewinds its counter
-                //   (exact_search.cpp); 3        not linked; 4        the load limits' timer starts
-                //   (here); 5, 6     R3 and its power (current_regulator.cpp); 7 to 9   R1 + R2 and
-                //   the currents of the load limits (here); 10 to 13 the power rating and the range
-                //   warning (current_regulator.cpp).
+                // clang-format off
+                //   1, 2      the exact search ends its loop and rewinds its counter (exact_search.cpp)
+                //   3         not linked
+                //   4         the load limits' timer starts (here)
+                //   5, 6      R3 and its power (current_regulator.cpp)
+                //   7 to 9    R1 + R2 and the currents of the load limits (here)
+                //   10 to 13  the power rating and the range warning (current_regulator.cpp)
+                // clang-format on
                 {"Hub_R2Known", "onEvent1", "Hub_Results", "doEvent1"},
                 {"Hub_Results", "onEvent4", "Hub_LimitsTimer", "doEvent1"},
                 {"Hub_Results", "onEvent7", "MathParse_R1R2", "doCalc"},

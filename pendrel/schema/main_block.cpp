@@ -12,7 +12,7 @@ const Schema& mainBlock() {
         .elements =
             {
                 {std::string(kMainForm), "MainForm",
-                 at(330, 176, 364, 416) + colour(kButtonFace) +
+                 at(330, 176, 364, 416) + colour(kButtonFaceColour) +
                      caption("Pendrel ver " PENDREL_VERSION) + text("Icon", "ICON0") +
                      number("BorderStyle", kNoCaption)},
                 {"Mutex_Single", "Mutex", text("Name", "Mutex1")},

@@ -12,7 +12,7 @@ namespace {
 
 // Both pages' group boxes cover the same rectangle of the main window.
 Settings pageBox() {
-    return at(5, 36, 235, 370) + colour(kButtonFace);
+    return at(5, 36, 235, 370) + colour(kButtonFaceColour);
 }
 
 struct LegendLine {
@@ -87,9 +87,9 @@ const Schema& ChildGroupBox_AboutContent() {
             std::string role = "Label_About";
             role += std::to_string(++n);
             s.elements.push_back({std::move(role), "Label",
-                                  at(line.left, line.top, line.width, 15) + colour(kButtonFace) +
-                                      legendFont(line.look) + caption(line.text) +
-                                      labelSize(line.size)});
+                                  at(line.left, line.top, line.width, 15) +
+                                      colour(kButtonFaceColour) + legendFont(line.look) +
+                                      caption(line.text) + labelSize(line.size)});
         }
         s.elements.push_back({"EditMulti", "EditMulti", {}});
         s.events.push_back({"EditMulti", "doWork1", "GroupBox_About", "doVisible"});

@@ -27,7 +27,7 @@ const Schema& ChildPanel_TitleContent() {
             {
                 {"Panel_Title", "Panel",
                  at(0, 0, 356, 33) + number("Align", kAlignTop) + number("Bevel", kBevelBands) +
-                     colour(kButtonFace) + font("System", 10, kBold) +
+                     colour(kButtonFaceColour) + font("System", 10, kBold) +
                      caption("Pendrel ver " PENDREL_VERSION) +
                      hint("Simple tool to quick design your stabra project")},
                 {"Button_ShadeOnTop", "Button",

@@ -184,6 +184,13 @@ bool keys(std::initializer_list<WORD> vks) {
     return true;
 }
 
+// One notch of the mouse wheel towards the user over the closed list, which has the focus.
+bool wheelTowardsUser(const Pendrel& p) {
+    RECT r;
+    GetWindowRect(p.r1, &r);
+    return ui::focus(p.r1) && ui::moveMouse({r.left + 10, r.top + 8}) && ui::wheel(-1);
+}
+
 bool closed(const Pendrel& p) {
     return ui::waitUntil([&] { return !dropped(p); });
 }
@@ -204,75 +211,30 @@ struct ListCase {
 // With R1 130 picked, each way of using the list leaves the box showing an entry, and a
 // calculation gives that entry's results: those of the entry set by its message.
 TEST(PendrelInputs, EveryWayOfUsingTheR1ListCalculatesWithTheEntryShown) {
+    // clang-format off
     const ListCase cases[] = {
         // The list open: the highlight moves, then the choice is cancelled.
-        {"opened by a click, Down twice, Esc",
-         [](auto& p) {
-             return openByClick(p) && keys({VK_DOWN, VK_DOWN, VK_ESCAPE});
-         },
-         -1},
-        {"opened by a click, the mouse on the empty entry, Esc",
-         [](auto& p) { return openByClick(p) && hover(p, kR1_Empty) && keys({VK_ESCAPE}); }, -1},
-        {"opened by a click, Down twice, a click on the title panel",
-         [](auto& p) {
-             return openByClick(p) && keys({VK_DOWN, VK_DOWN}) && ui::click(p.title);
-         },
-         kR1_130},
-        {"opened by a click, the mouse on 750, a click in Uout",
-         [](auto& p) { return openByClick(p) && hover(p, kR1_750) && ui::click(p.uout); }, kR1_130},
-        {"opened by a click, '7' typed, Esc",
-         [](auto& p) {
-             return openByClick(p) && keys({'7', VK_ESCAPE});
-         },
-         -1},
+        {"opened by a click, Down twice, Esc",                             [](auto& p) { return openByClick(p) && keys({VK_DOWN, VK_DOWN, VK_ESCAPE}); },                                 -1},
+        {"opened by a click, the mouse on the empty entry, Esc",           [](auto& p) { return openByClick(p) && hover(p, kR1_Empty) && keys({VK_ESCAPE}); },                            -1},
+        {"opened by a click, Down twice, a click on the title panel",      [](auto& p) { return openByClick(p) && keys({VK_DOWN, VK_DOWN}) && ui::click(p.title); },                      kR1_130},
+        {"opened by a click, the mouse on 750, a click in Uout",           [](auto& p) { return openByClick(p) && hover(p, kR1_750) && ui::click(p.uout); },                              kR1_130},
+        {"opened by a click, '7' typed, Esc",                              [](auto& p) { return openByClick(p) && keys({'7', VK_ESCAPE}); },                                              -1},
         // The list open: the choice is confirmed.
-        {"opened by a click, Down twice, Enter",
-         [](auto& p) {
-             return openByClick(p) && keys({VK_DOWN, VK_DOWN, VK_RETURN});
-         },
-         kR1_160},
-        {"opened by a click, a click on 750",
-         [](auto& p) { return openByClick(p) && clickEntry(p, kR1_750); }, kR1_750},
-        {"opened by a click, '7' typed, Enter",
-         [](auto& p) {
-             return openByClick(p) && keys({'7', VK_RETURN});
-         },
-         kR1_750},
-        {"opened by a click, the mouse on the empty entry, a click on it",
-         [](auto& p) { return openByClick(p) && clickEntry(p, kR1_Empty); }, kR1_Empty},
+        {"opened by a click, Down twice, Enter",                           [](auto& p) { return openByClick(p) && keys({VK_DOWN, VK_DOWN, VK_RETURN}); },                                 kR1_160},
+        {"opened by a click, a click on 750",                              [](auto& p) { return openByClick(p) && clickEntry(p, kR1_750); },                                              kR1_750},
+        {"opened by a click, '7' typed, Enter",                            [](auto& p) { return openByClick(p) && keys({'7', VK_RETURN}); },                                              kR1_750},
+        {"opened by a click, the mouse on the empty entry, a click on it", [](auto& p) { return openByClick(p) && clickEntry(p, kR1_Empty); },                                            kR1_Empty},
         // The list opened and closed by keys, and left by Tab.
-        {"F4, Down, F4",
-         [](auto& p) {
-             return openByKey(p, VK_F4) && keys({VK_DOWN, VK_F4});
-         },
-         -1},
-        {"Alt+Down, Up, Alt+Up",
-         [](auto& p) {
-             return openByKey(p, VK_DOWN, ui::Alt) && ui::pressKey(VK_UP) &&
-                    ui::pressKey(VK_UP, ui::Alt);
-         },
-         -1},
-        {"opened by a click, Down, Tab",
-         [](auto& p) {
-             return openByClick(p) && keys({VK_DOWN, VK_TAB});
-         },
-         -1},
+        {"F4, Down, F4",                                                   [](auto& p) { return openByKey(p, VK_F4) && keys({VK_DOWN, VK_F4}); },                                         -1},
+        {"Alt+Down, Up, Alt+Up",                                           [](auto& p) { return openByKey(p, VK_DOWN, ui::Alt) && ui::pressKey(VK_UP) && ui::pressKey(VK_UP, ui::Alt); }, -1},
+        {"opened by a click, Down, Tab",                                   [](auto& p) { return openByClick(p) && keys({VK_DOWN, VK_TAB}); },                                             -1},
         // The list closed.
-        {"Down, Down, Up",
-         [](auto& p) {
-             return ui::focus(p.r1) && keys({VK_DOWN, VK_DOWN, VK_UP});
-         },
-         kR1_130 + 1},
-        {"End", [](auto& p) { return ui::focus(p.r1) && keys({VK_END}); }, kR1_3000},
-        {"'5' typed", [](auto& p) { return ui::focus(p.r1) && keys({'5'}); }, kR1_510},
-        {"the wheel one notch towards the user",
-         [](auto& p) {
-             RECT r;
-             GetWindowRect(p.r1, &r);
-             return ui::focus(p.r1) && ui::moveMouse({r.left + 10, r.top + 8}) && ui::wheel(-1);
-         },
-         kR1_130 + 1},
+        {"Down, Down, Up",                                                 [](auto& p) { return ui::focus(p.r1) && keys({VK_DOWN, VK_DOWN, VK_UP}); },                                    kR1_130 + 1},
+        {"End",                                                            [](auto& p) { return ui::focus(p.r1) && keys({VK_END}); },                                                     kR1_3000},
+        {"'5' typed",                                                      [](auto& p) { return ui::focus(p.r1) && keys({'5'}); },                                                        kR1_510},
+        {"the wheel one notch towards the user",                           wheelTowardsUser,                                                                                              kR1_130 + 1},
     };
+    // clang-format on
 
     Pendrel p;
     ASSERT_TRUE(p.ready());

@@ -7,10 +7,15 @@
 #include "screen_contrast.h"
 
 #include <gtest/gtest.h>
-#include <wincodec.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
+
+#include "png.h"
 
 namespace {
 
@@ -183,6 +188,34 @@ TEST(PendrelScreen, NoTextThatShowsWholeAt96IsCut) {
     DeleteDC(dc);
 }
 
+// At any scale, a result shows nothing but its own text: a caption beside it that has grown a
+// few pixels wider than the gap the tables leave (as "R2=" and "Rн<" at 192 DPI) never paints
+// over it, whichever of the two repaints last. Each result label emptied, then every other label
+// repainted after it: its area must be its background alone.
+TEST(PendrelScreen, NoCaptionCoversAResult) {
+    Pendrel p;
+    ASSERT_TRUE(p.ready());
+    const auto& shown = p.labels;
+    std::vector<HWND> statics;
+    for (HWND c = GetWindow(p.main, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+        if (ui::className(c) == L"Static") statics.push_back(c);
+    for (HWND value : shown) {
+        ASSERT_NE(value, nullptr);
+        ASSERT_TRUE(ui::setText(value, L""));
+        RedrawWindow(value, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        for (HWND label : statics)
+            if (label != value)
+                RedrawWindow(label, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        RECT client;
+        GetClientRect(value, &client);
+        const std::vector<COLORREF> seen = pixels(value, client);
+        const auto foreign =
+            std::count_if(seen.begin(), seen.end(), [&](COLORREF c) { return c != seen.front(); });
+        const RECT r = placeInParent(value);
+        EXPECT_EQ(foreign, 0) << "pixels of another control on the empty label at " << show(r);
+    }
+}
+
 // The title's "-" rolls the window up to the title's height and back, both scaled.
 TEST(PendrelScreen, RollsUpAndBackAtTheScale) {
     Pendrel p;
@@ -210,34 +243,17 @@ TEST(PendrelScreen, ResultsAreThoseOf96Dpi) {
     }
 }
 
-// The PNG `file` decoded, as 0xRRGGBB row by row, and its size.
+// The PNG `file` decoded as the programs decode it, as 0xRRGGBB row by row, and its size.
 std::vector<COLORREF> decodePng(const std::wstring& file, SIZE& size) {
-    std::vector<COLORREF> out;
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    IWICImagingFactory* factory = nullptr;
-    IWICBitmapDecoder* decoder = nullptr;
-    IWICBitmapFrameDecode* frame = nullptr;
-    IWICFormatConverter* converter = nullptr;
-    UINT w = 0, h = 0;
-    if (SUCCEEDED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                                   IID_IWICImagingFactory, reinterpret_cast<void**>(&factory))) &&
-        SUCCEEDED(factory->CreateDecoderFromFilename(file.c_str(), nullptr, GENERIC_READ,
-                                                     WICDecodeMetadataCacheOnDemand, &decoder)) &&
-        SUCCEEDED(decoder->GetFrame(0, &frame)) &&
-        SUCCEEDED(factory->CreateFormatConverter(&converter)) &&
-        SUCCEEDED(converter->Initialize(frame, GUID_WICPixelFormat32bppBGR, WICBitmapDitherTypeNone,
-                                        nullptr, 0, WICBitmapPaletteTypeCustom)) &&
-        SUCCEEDED(converter->GetSize(&w, &h))) {
-        out.resize(w * h);
-        if (FAILED(converter->CopyPixels(nullptr, w * 4, w * h * 4,
-                                         reinterpret_cast<BYTE*>(out.data()))))
-            out.clear();
-        for (COLORREF& c : out)
-            c &= 0xFFFFFF;
-    }
-    for (IUnknown* u : std::initializer_list<IUnknown*>{converter, frame, decoder, factory})
-        if (u) u->Release();
-    size = {static_cast<LONG>(w), static_cast<LONG>(h)};
+    std::ifstream in(std::filesystem::path(file), std::ios::binary);
+    const std::string png{std::istreambuf_iterator<char>(in), {}};
+    HBITMAP bitmap = win32::decodePng(png.data(), static_cast<DWORD>(png.size()));
+    DIBSECTION dib{};
+    if (!bitmap || !GetObjectW(bitmap, sizeof dib, &dib)) return {};
+    size = {dib.dsBm.bmWidth, dib.dsBm.bmHeight};
+    const auto* bits = static_cast<const COLORREF*>(dib.dsBm.bmBits);
+    std::vector<COLORREF> out(bits, bits + size.cx * size.cy);
+    DeleteObject(bitmap);
     return out;
 }
 

@@ -104,7 +104,7 @@ class CrashWatch {
 };
 
 // A fresh pendrel.exe, watched for crashes once it is ready.
-struct Pendrel : PendrelWindow {
+struct WatchedPendrel : PendrelWindow {
     // Attached only once the program waits in its message loop: under Wine, a debugger that
     // attached while the program was still starting up now and then broke the program's C
     // library heap (about one start in thirty), and the program hung.
@@ -168,7 +168,7 @@ Results resultsOf(const Design& d, const Load& l) {
 }
 
 // Answers the range warning, after checking that it is the one expected.
-::testing::AssertionResult answerWarning(const Pendrel& p) {
+::testing::AssertionResult answerWarning(const WatchedPendrel& p) {
     auto box = ui::waitMessageBox(p.app.pid());
     if (!box)
         return ::testing::AssertionFailure()
@@ -190,7 +190,7 @@ TEST(PendrelStress, TwoHundredMixedRoundsEndWithTheRightLabels) {
     std::mt19937 rng(20240611); // fixed: the same rounds every run
     auto pick = [&](size_t n) { return static_cast<size_t>(rng() % n); };
 
-    auto p = std::make_unique<Pendrel>();
+    auto p = std::make_unique<WatchedPendrel>();
     ASSERT_TRUE(p->ready());
     Results expected = kStartLabels;
     int closes = 0, warnings = 0, searches = 0, direct = 0, overlaps = 0, lostClicks = 0;
@@ -276,7 +276,7 @@ TEST(PendrelStress, TwoHundredMixedRoundsEndWithTheRightLabels) {
             longestClose = std::max(longestClose, took);
             ++closes;
             p.reset();
-            p = std::make_unique<Pendrel>();
+            p = std::make_unique<WatchedPendrel>();
             ASSERT_TRUE(p->ready());
             expected = kStartLabels;
             break;
@@ -317,7 +317,7 @@ TEST(PendrelStress, CloseDuringASearchEndsTheProgramCleanly) {
     int lostClicks = 0;
     for (int n = 1; n <= 10; ++n) {
         SCOPED_TRACE("close " + std::to_string(n));
-        Pendrel p;
+        WatchedPendrel p;
         ASSERT_TRUE(p.ready());
         ASSERT_TRUE(p.setExact(true));
         ASSERT_TRUE(p.enter(L"10", kR1_Empty, L"1.5"));
@@ -346,7 +346,7 @@ TEST(PendrelStress, CloseDuringASearchEndsTheProgramCleanly) {
 TEST(PendrelStress, CloseWhileTheWarningIsOpenEndsTheProgram) {
     for (bool search : {false, true}) {
         SCOPED_TRACE(search ? "the warning of a search" : "the warning of a direct calculation");
-        Pendrel p;
+        WatchedPendrel p;
         ASSERT_TRUE(p.ready());
         ASSERT_TRUE(p.setExact(search));
         ASSERT_TRUE(p.enter(L"5", kR1_240, L"2"));
@@ -368,7 +368,7 @@ TEST(PendrelStress, CloseWhileTheWarningIsOpenEndsTheProgram) {
 // labels and the load-limit tick comes, all while the drag goes on.
 TEST(PendrelStress, DraggingTheWindowWhileASearchRuns) {
     const Results expected = resultsOf(kSearch[4], kLoads[0]);
-    Pendrel p;
+    WatchedPendrel p;
     ASSERT_TRUE(p.ready());
     ASSERT_TRUE(p.setExact(true));
     ASSERT_TRUE(p.enter(L"900", kR1_130, L"1.5"));
@@ -461,7 +461,7 @@ DWORD windowsOf(DWORD pid) {
     return count.n;
 }
 
-Figures figuresOf(const Pendrel& p) {
+Figures figuresOf(const WatchedPendrel& p) {
     Figures f;
     PROCESS_MEMORY_COUNTERS m{};
     m.cb = sizeof m;
@@ -476,7 +476,7 @@ Figures figuresOf(const Pendrel& p) {
 // Working set and window-system objects after the first calculation and after 1000 more and 20
 // searches that run to 92789 candidates: the program holds what it had.
 TEST(PendrelStress, ResourcesStayFlatOverManyCalculations) {
-    Pendrel p;
+    WatchedPendrel p;
     ASSERT_TRUE(p.ready());
     ASSERT_TRUE(p.enter(L"5", kR1_240, L"1.5"));
     ASSERT_TRUE(ui::click(p.calc));

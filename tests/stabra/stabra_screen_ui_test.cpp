@@ -3,9 +3,8 @@
 // (WM_DPICHANGED), the layout tables' colours under Wine's Light visual style, and every text
 // readable under the colours of contrast themes.
 #include "picture.h"
-#include "resource.h"
 #include "screen_contrast.h"
-#include "uidriver.h"
+#include "stabra_window.h"
 
 #include <gtest/gtest.h>
 
@@ -178,15 +177,8 @@ int renderingFor(int dpi) {
     return 200;
 }
 
-struct Stabra {
-    ui::App app{ui::programPath(L"stabra.exe")};
-    HWND main = app.waitMainWindow();
-    HWND control(int id) const { return ui::childById(main, id); }
-
-    std::wstring results() const {
-        return ui::text(control(IDC_TXR1)) + L"|" + ui::text(control(IDC_TXPR)) + L"|" +
-               ui::text(control(IDC_TXR2));
-    }
+// Stabra with what the screen tests check of its window at a scale.
+struct ScaledStabra : Stabra {
 
     // A mode command, carried out before this returns (a posted one could reset the window after
     // the voltages have been typed).
@@ -279,7 +271,7 @@ struct Stabra {
 
 TEST(StabraScreen, LayoutTextsAndPictureFollowTheDpi) {
     const int dpi = ui::windowDpi();
-    Stabra s;
+    ScaledStabra s;
     ASSERT_NE(s.main, nullptr);
     {
         SCOPED_TRACE("layout");
@@ -297,7 +289,7 @@ TEST(StabraScreen, LayoutTextsAndPictureFollowTheDpi) {
 
 // The worked results of the calculation, whatever the screen.
 TEST(StabraScreen, CalculatesAsAt96Dpi) {
-    Stabra s;
+    ScaledStabra s;
     const struct {
         bool adjustable;
         const wchar_t* uo;
@@ -322,7 +314,7 @@ TEST(StabraScreen, CalculatesAsAt96Dpi) {
 TEST(StabraScreen, DpiChangeLaysTheWindowOutAgain) {
     const int dpi = ui::windowDpi();
     const int other = dpi == 192 ? 144 : 192;
-    Stabra s;
+    ScaledStabra s;
     ASSERT_NE(s.main, nullptr);
     for (int target : {other, dpi}) {
         SCOPED_TRACE(target);
@@ -352,7 +344,7 @@ TEST(StabraScreen, DpiChangeLaysTheWindowOutAgain) {
 
 // The tables' colours of the edit boxes and link lines hold under a visual style as without.
 TEST(StabraScreen, TablesColoursHold) {
-    Stabra s;
+    ScaledStabra s;
     ASSERT_NE(s.main, nullptr);
     ui::moveMouse({0, 0});
     const struct {
@@ -397,7 +389,7 @@ TEST(StabraScreen, EveryTextStandsOutFromWhatItIsDrawnOn) {
     using screen_contrast::inner;
     using screen_contrast::Text;
     const int dpi = ui::windowDpi();
-    Stabra s;
+    ScaledStabra s;
     ASSERT_NE(s.main, nullptr);
     const int lineHeight = pixels(195, dpi); // MS Sans Serif 8 pt
     // A button's caption: its text's width, centred, clear of the edges and the focus frame.

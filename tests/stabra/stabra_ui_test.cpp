@@ -1,7 +1,6 @@
 // stabra.exe driven as a user would: typed voltages, the button and Enter, the menu shortcuts,
 // the error box and the About dialog, the keyboard focus and the names a screen reader announces.
-#include "resource.h"
-#include "uidriver.h"
+#include "stabra_window.h"
 
 #include <commctrl.h>
 
@@ -37,79 +36,6 @@ bool pressKeys(std::string_view keys) {
             return false;
     return true;
 }
-
-// Closes the foreground dialog or message box `hwnd` with Enter, as a keyboard user does.
-bool enterCloses(HWND hwnd) {
-    return ui::waitUntil([&] { return GetForegroundWindow() == hwnd; }) &&
-           ui::pressKey(VK_RETURN) && ui::waitUntil([&] { return !IsWindow(hwnd); });
-}
-
-struct Stabra {
-    explicit Stabra(std::wstring exe = ui::programPath(L"stabra.exe")) : app(std::move(exe)) {}
-    ui::App app;
-    HWND main = app.waitMainWindow();
-    HWND control(int id) const { return ui::childById(main, id); }
-
-    bool visible(int id) const { return IsWindowVisible(control(id)) != FALSE; }
-
-    // Texts of txR1, txPr and txR2.
-    std::wstring results() const {
-        return ui::text(control(IDC_TXR1)) + L"|" + ui::text(control(IDC_TXPR)) + L"|" +
-               ui::text(control(IDC_TXR2));
-    }
-
-    bool waitResults(const std::wstring& expected) const {
-        return ui::waitUntil([&] { return results() == expected; });
-    }
-
-    bool shortcut(WORD key) const { return ui::activate(main) && ui::pressKey(key, ui::Ctrl); }
-
-    // True once `hwnd` is the foreground window and its control `id` has the keyboard focus.
-    bool waitFocus(HWND hwnd, int id) const {
-        return ui::waitUntil([&] {
-            return GetForegroundWindow() == hwnd && ui::focusedWindow(hwnd) == control(id);
-        });
-    }
-
-    // Opens the About dialog with Ctrl+I and closes it with Enter, into the foreground window.
-    bool aboutByKeyboard() const {
-        return ui::pressKey('I', ui::Ctrl) &&
-               enterCloses(ui::waitTopWindow(app.pid(), L"O programie..."));
-    }
-
-    // Replaces the text of an edit box by typing.
-    bool type(int id, const std::wstring& s) const {
-        return ui::setText(control(id), L"") && ui::typeText(control(id), s) &&
-               ui::waitText(control(id), s);
-    }
-
-    // The tip of tool `tool`, read from the tooltip control inside the program's memory.
-    std::wstring tooltip(HWND tool) const {
-        HWND tip = nullptr;
-        for (HWND w : ui::findTopWindows(app.pid(), false))
-            if (ui::className(w) == TOOLTIPS_CLASSW && GetWindow(w, GW_OWNER) == main) tip = w;
-        if (!tip) return L"<no tooltip control>";
-        struct Request {
-            TTTOOLINFOW info;
-            wchar_t text[256];
-        };
-        HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE,
-                                     FALSE, app.pid());
-        auto* remote = static_cast<Request*>(VirtualAllocEx(
-            process, nullptr, sizeof(Request), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
-        Request local{};
-        local.info.cbSize = sizeof local.info;
-        local.info.hwnd = main;
-        local.info.uId = reinterpret_cast<UINT_PTR>(tool);
-        local.info.lpszText = remote->text;
-        WriteProcessMemory(process, remote, &local, sizeof local, nullptr);
-        SendMessageW(tip, TTM_GETTEXTW, std::size(local.text), reinterpret_cast<LPARAM>(remote));
-        ReadProcessMemory(process, remote, &local, sizeof local, nullptr);
-        VirtualFreeEx(process, remote, 0, MEM_RELEASE);
-        CloseHandle(process);
-        return local.text;
-    }
-};
 
 TEST(StabraWindow, StartsInTheFixedVoltageMode) {
     Stabra s;

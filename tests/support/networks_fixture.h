@@ -1,5 +1,5 @@
 // The fixture of the tests that build the whole network from the program's own tables (the
-// tables' tests natively, the tables with the real window kinds under Windows).
+// tables' tests natively, and under Windows with the real Timer, Thread, Message and Keyboard).
 #pragma once
 
 #include "kinds.h"

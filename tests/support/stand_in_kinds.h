@@ -123,9 +123,8 @@ class HeldKeyboard : public StandIn {
     std::int32_t key_ = 0;
 };
 
-// Registers a stand-in under the name of every window and platform kind: MainForm, Label, Edit,
-// ComboBox, BitBtn, Button, CheckBox, Panel, GroupBox, Image, Timer, Thread, Mutex, Message,
-// Keyboard, MoveWindow, SizeWindow, WinTools.
+// Registers a stand-in under the name of every window and platform kind (those of
+// registerWindowKinds).
 void addStandIns(KindRegistry& kinds, Journal& journal);
 
 } // namespace pendrel::test

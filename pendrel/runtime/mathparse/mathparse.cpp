@@ -4,15 +4,10 @@
 
 namespace pendrel {
 
-// The inputs follow ArgCount as the tables set it, before the links are made.
-void MathParse::applySetting(std::string_view name, const TData& value) {
-    Element::applySetting(name, value);
-    if (name != "ArgCount") return;
-    const std::int32_t n = value.toInt();
-    if (n < 0 || n > 255)
-        throw SchemaError("ArgCount of " + role() + " out of range: " + value.toText());
-    setNumberedPoints(PointKind::DataIn, "X", static_cast<std::size_t>(n));
-    inputs_.assign(static_cast<std::size_t>(n), 0.0);
+void MathParse::numberPoints() {
+    const auto n = static_cast<std::size_t>(settingsAs<Surface::Settings>().argCount.n);
+    setNumberedPoints(PointKind::DataIn, "X", n);
+    inputs_.assign(n, 0.0);
 }
 
 void MathParse::configure(const BuildContext& context) {

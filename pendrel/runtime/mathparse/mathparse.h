@@ -23,7 +23,7 @@ class MathParse : public Element {
             .eventIn = {"doCalc"}, .eventOut = {"onResult"}, .dataOut = {"Result"}}; // and X1 …
         struct Settings {
             std::string mathStr;
-            std::int32_t argCount = 0;
+            PointCount argCount{0, 255};
             std::int32_t resultType = 0;
             void fields(FieldVisitor& f) {
                 f("MathStr", mathStr);
@@ -33,7 +33,7 @@ class MathParse : public Element {
         };
     };
     MathParse() { declareSurface<Surface>(); }
-    void applySetting(std::string_view name, const TData& value) override;
+    void numberPoints() override;
     void configure(const BuildContext& context) override;
     void work(std::uint16_t in, TData& data) override;
     void answer(std::uint16_t out, TData& data) override;

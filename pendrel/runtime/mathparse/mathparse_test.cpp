@@ -152,11 +152,20 @@ TEST_F(MathParseTest, ArgCountMakesInputs) {
     const Element& e = net->at("Calc");
     EXPECT_EQ(e.pointCount(PointKind::DataIn), 3u);
     EXPECT_EQ(e.pointName(PointKind::DataIn, 2), "X3");
-    MathParse m;
-    m.applySetting("ArgCount", intValue(255));
-    EXPECT_EQ(m.pointCount(PointKind::DataIn), 255u);
-    EXPECT_THROW(m.applySetting("ArgCount", intValue(256)), SchemaError);
-    EXPECT_THROW(m.applySetting("ArgCount", intValue(-1)), SchemaError);
+    for (const std::int32_t count : {255, 256, -1}) {
+        const Schema one{{{"Calc", "MathParse", {{"ArgCount", intValue(count)}}}}};
+        if (count == 255) {
+            EXPECT_EQ(Network::build(one, kinds)->at("Calc").pointCount(PointKind::DataIn), 255u);
+            continue;
+        }
+        try {
+            Network::build(one, kinds);
+            ADD_FAILURE() << count << " inputs built";
+        } catch (const SchemaError& e) {
+            EXPECT_NE(std::string(e.what()).find("Calc ArgCount out of range"), std::string::npos)
+                << e.what();
+        }
+    }
 }
 
 // The build's reporter reaches a MathParse inside a container's content.

@@ -2,7 +2,6 @@
 
 #include "window_dpi.h"
 
-#include <algorithm>
 #include <mutex>
 #include <unordered_map>
 #include <utility>
@@ -17,7 +16,7 @@ namespace pendrel::win {
 namespace {
 
 // The tables write colours and font styles as portable integers: these are Win32's.
-static_assert(look::kColorBtnFace == COLOR_BTNFACE && look::kColorWindow == COLOR_WINDOW);
+static_assert(look::kSystemButtonFace == COLOR_BTNFACE && look::kSystemWindow == COLOR_WINDOW);
 static_assert(static_cast<COLORREF>(look::rgb(0x12, 0x34, 0x56)) == RGB(0x12, 0x34, 0x56));
 
 const wchar_t kTooltipProp[] = L"PendrelTooltip";
@@ -113,13 +112,18 @@ Control* Control::from(HWND hwnd) {
     return subclassOf(hwnd).control;
 }
 
+int Control::dpiOf(HWND hwnd) {
+    const Control* c = from(hwnd);
+    return c ? c->dpi_ : win32::windowDpi(hwnd);
+}
+
 HWND Control::create(const wchar_t* className, DWORD style, DWORD exStyle, const CreateArgs& args) {
     static int nextId = 100;
     if (args.parent) style |= WS_CHILD | WS_CLIPSIBLINGS;
     if (args.visible) style |= WS_VISIBLE;
     auto menu = args.parent ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextId++)) : nullptr;
     design_ = args;
-    dpi_ = win32::windowDpi(args.parent);
+    dpi_ = dpiOf(args.parent);
     font_ = createFont(args.font, dpi_);
     // Placed, sized and titled at creation: a window that is moved or retitled afterwards costs
     // a round of messages (and under Wine a server call) each time.
@@ -187,6 +191,39 @@ void Control::applyScheme(const win32::Scheme& scheme) {
 
 COLORREF Control::frameColour(std::int32_t setting) const {
     return highContrast_ ? GetSysColor(COLOR_BTNTEXT) : resolveColour(setting);
+}
+
+void Control::uncoverSiblings(HWND parent) {
+    struct Child {
+        HWND hwnd;
+        RECT rect; // screen coordinates
+        Control* control;
+    };
+    std::vector<Child> children;
+    for (HWND c = GetWindow(parent, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+        children.push_back({c, {}, from(c)});
+        GetWindowRect(c, &children.back().rect);
+    }
+    for (const Child& c : children) {
+        if (GetWindow(c.hwnd, GW_CHILD)) uncoverSiblings(c.hwnd);
+        if (!c.control || !c.control->design_.fitText) continue;
+        HRGN region = nullptr;
+        for (const Child& other : children) {
+            RECT common;
+            if (other.hwnd == c.hwnd || (other.control && other.control->design_.fitText) ||
+                !IntersectRect(&common, &c.rect, &other.rect))
+                continue;
+            const RECT& r = c.rect;
+            if (!region) region = CreateRectRgn(0, 0, r.right - r.left, r.bottom - r.top);
+            HRGN covered = CreateRectRgn(common.left - r.left, common.top - r.top,
+                                         common.right - r.left, common.bottom - r.top);
+            CombineRgn(region, region, covered, RGN_DIFF);
+            DeleteObject(covered);
+        }
+        // The window owns the region from here on.
+        if (region || c.control->clipped_) SetWindowRgn(c.hwnd, region, TRUE);
+        c.control->clipped_ = region != nullptr;
+    }
 }
 
 void Control::addHint(const std::wstring& hint) {
@@ -300,115 +337,6 @@ LRESULT CALLBACK Control::windowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) 
         return subclass.control->wndProc(msg, wp, lp);
     }
     return CallWindowProcW(subclass.original, hwnd, msg, wp, lp);
-}
-
-namespace {
-using TabStops = std::vector<std::pair<int, HWND>>;
-
-BOOL CALLBACK addTabStop(HWND hwnd, LPARAM stops) {
-    Control* c = Control::from(hwnd);
-    if (c && c->tabPosition() > 0 && IsWindowVisible(hwnd) && IsWindowEnabled(hwnd))
-        reinterpret_cast<TabStops*>(stops)->emplace_back(c->tabPosition(), hwnd);
-    return TRUE;
-}
-} // namespace
-
-void moveFocus(HWND root, bool forward) {
-    TabStops stops;
-    EnumChildWindows(root, addTabStop, reinterpret_cast<LPARAM>(&stops));
-    if (stops.empty()) return;
-    std::stable_sort(stops.begin(), stops.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    HWND focus = GetFocus();
-    auto it = std::find_if(stops.begin(), stops.end(), [&](const auto& s) {
-        return s.second == focus || IsChild(s.second, focus);
-    });
-    size_t n = stops.size(), next;
-    if (it == stops.end())
-        next = forward ? 0 : n - 1;
-    else
-        next = (static_cast<size_t>(it - stops.begin()) + (forward ? 1 : n - 1)) % n;
-    HWND target = stops[next].second;
-    SetFocus(target);
-    // Typing then replaces the text; a click leaves the caret where it lands.
-    if (SendMessageW(target, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
-        SendMessageW(target, EM_SETSEL, 0, -1);
-}
-
-namespace {
-
-struct Placed {
-    HWND hwnd;
-    RECT rect; // screen coordinates
-};
-
-// Each one's vertical middle lies within the other's height.
-bool sameRow(const RECT& a, const RECT& b) {
-    const LONG middleA = (a.top + a.bottom) / 2, middleB = (b.top + b.bottom) / 2;
-    return middleA >= b.top && middleA < b.bottom && middleB >= a.top && middleB < a.bottom;
-}
-
-// The indexes of `windows` in reading order: rows in the order of their topmost window, each
-// row from the left.
-std::vector<size_t> readingOrder(const std::vector<Placed>& windows) {
-    std::vector<size_t> byTop(windows.size());
-    for (size_t i = 0; i < byTop.size(); ++i)
-        byTop[i] = i;
-    auto rect = [&](size_t i) -> const RECT& { return windows[i].rect; };
-    std::stable_sort(byTop.begin(), byTop.end(), [&](size_t a, size_t b) {
-        return std::pair(rect(a).top, rect(a).left) < std::pair(rect(b).top, rect(b).left);
-    });
-    std::vector<std::vector<size_t>> rows;
-    for (size_t i : byTop) {
-        auto row = std::find_if(rows.begin(), rows.end(),
-                                [&](const auto& r) { return sameRow(rect(r.front()), rect(i)); });
-        if (row == rows.end())
-            rows.push_back({i});
-        else
-            row->push_back(i);
-    }
-    std::vector<size_t> order;
-    for (auto& row : rows) {
-        std::stable_sort(row.begin(), row.end(),
-                         [&](size_t a, size_t b) { return rect(a).left < rect(b).left; });
-        order.insert(order.end(), row.begin(), row.end());
-    }
-    return order;
-}
-
-} // namespace
-
-void arrangeReadingOrder(HWND parent) {
-    std::vector<Placed> windows; // in the window order, the topmost first
-    for (HWND c = GetWindow(parent, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
-        windows.push_back({c, {}});
-        GetWindowRect(c, &windows.back().rect);
-    }
-    auto overlap = [&](size_t a, size_t b) {
-        RECT common;
-        return IntersectRect(&common, &windows[a].rect, &windows[b].rect) != FALSE;
-    };
-    // Each time the first window in reading order that no overlapping window above it still
-    // waits for: the topmost waiting window always qualifies.
-    const std::vector<size_t> reading = readingOrder(windows);
-    std::vector<bool> placed(windows.size());
-    HWND previous = HWND_TOP;
-    for (size_t count = 0; count < windows.size(); ++count) {
-        const size_t i = *std::find_if(reading.begin(), reading.end(), [&](size_t candidate) {
-            if (placed[candidate]) return false;
-            for (size_t above = 0; above < candidate; ++above)
-                if (!placed[above] && overlap(above, candidate)) return false;
-            return true;
-        });
-        placed[i] = true;
-        HWND w = windows[i].hwnd;
-        if (GetWindow(w, GW_HWNDPREV) != previous) // the topmost has none: HWND_TOP is null
-            SetWindowPos(w, previous, 0, 0, 0, 0,
-                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
-        previous = w;
-    }
-    for (const Placed& w : windows)
-        if (GetWindow(w.hwnd, GW_CHILD)) arrangeReadingOrder(w.hwnd);
 }
 
 std::wstring windowText(HWND hwnd) {

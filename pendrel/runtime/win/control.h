@@ -38,7 +38,7 @@ struct CreateArgs {
     int left = 0, top = 0, width = 0, height = 0;
     std::wstring text;
     FontDesc font;
-    std::int32_t colour = look::kButtonFace;
+    std::int32_t colour = look::kButtonFaceColour;
     std::wstring hint;   // tooltip text; empty: no tooltip
     int tabPosition = 0; // n > 0: place n in the window's tab sequence
     bool visible = true;
@@ -69,6 +69,9 @@ class Control {
     void applyScheme(const win32::Scheme& scheme);
     // The control object behind a window made by this layer, or null.
     static Control* from(HWND hwnd);
+    // The DPI that `hwnd` is laid out at: its control's, so that the system is asked only for a
+    // top window (or a window of another layer; null: the screen's).
+    static int dpiOf(HWND hwnd);
 
     // Shows or hides the window, on the GUI thread (GuiThread::run).
     void setVisible(bool visible);
@@ -78,6 +81,13 @@ class Control {
 
     // Hands a notification that arrived at a parent to the child control it concerns.
     static bool reflect(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
+
+    // Keeps each control that takes the size of its text (a caption or unit) from covering a
+    // sibling, among the children of `parent` and theirs: at some scales such a text is a few
+    // pixels wider than the gap that the tables leave (a font does not grow exactly with the
+    // scale), and where it overlaps a value or an input, its window region leaves that out. The
+    // other shows whole, whatever repaints; the stacking, and so the reading order, stays.
+    static void uncoverSiblings(HWND parent);
 
   protected:
     // The shared creation path: child style and control ID when there is a parent, the font,
@@ -132,22 +142,11 @@ class Control {
     COLORREF textColour_ = 0;
     bool highContrast_ = false;
     int tabPosition_ = 0;
+    bool clipped_ = false; // has a window region of uncoverSiblings
 };
 
 // The whole text of the window (its length first: no cut).
 std::wstring windowText(HWND hwnd);
-
-// Moves the focus to the next (or previous) control of root's tab sequence: the visible,
-// enabled controls with a tab position n > 0, inside containers too, in increasing n. An edit
-// that the focus lands on has its whole text selected, as in a dialog.
-void moveFocus(HWND root, bool forward);
-
-// Puts the children of `parent`, and theirs in turn, in reading order in the window order: the
-// order in which a screen reader goes through them, and where it looks for an input's caption
-// (the window just before the input). Reading order runs by rows from the top, each row from
-// the left; windows whose vertical middles lie within each other's height share a row. Windows
-// that overlap keep their stacking, so nothing on the screen changes.
-void arrangeReadingOrder(HWND parent);
 
 // Converts between the handle and the integer that a Handle point carries.
 std::int32_t handleToInt(HWND hwnd);

@@ -5,6 +5,7 @@
 namespace pendrel {
 
 void ParseErrorBox::parseError() {
+    GateRelease open(gate_);
     MessageBoxW(nullptr, L"Parse error!", L"Debug", MB_OK);
 }
 

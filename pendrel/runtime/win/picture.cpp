@@ -1,6 +1,7 @@
 #include "picture.h"
 
 #include "png.h"
+#include "resources.h"
 
 namespace pendrel::win {
 
@@ -13,21 +14,19 @@ Picture loadPicture(const std::wstring& name, int dpi) {
     BITMAP bm{};
     if (!picture.bitmap || !GetObjectW(picture.bitmap, sizeof bm, &bm)) return picture;
     picture.size = {MulDiv(bm.bmWidth, dpi, 96), MulDiv(bm.bmHeight, dpi, 96)};
-    const int percent = MulDiv(dpi, 100, 96);
-    if (percent <= 100) return picture;
-    int chosen = 200;
-    for (int p : {125, 150, 175, 200})
-        if (p >= percent) {
-            chosen = p;
-            break;
-        }
-    const std::wstring png = name + L"_" + std::to_wstring(chosen);
-    if (HRSRC res = FindResourceW(module, png.c_str(), MAKEINTRESOURCEW(10) /* RT_RCDATA */))
-        if (HGLOBAL data = LoadResource(module, res))
-            if (HBITMAP drawn = win32::decodePng(LockResource(data), SizeofResource(module, res))) {
-                DeleteObject(picture.bitmap);
-                picture.bitmap = drawn;
-            }
+    const int percent = win32::pictureScale(dpi);
+    if (percent == 100) return picture;
+    // <name>_<percent>, the digits written here: the library's number formatting is 12 KB of the
+    // 32-bit file.
+    const wchar_t suffix[] = {L'_', static_cast<wchar_t>(L'0' + percent / 100),
+                              static_cast<wchar_t>(L'0' + percent / 10 % 10),
+                              static_cast<wchar_t>(L'0' + percent % 10), 0};
+    const std::wstring drawing = name + suffix;
+    const std::string_view png = win32::rawResource(module, drawing.c_str());
+    if (HBITMAP drawn = win32::decodePng(png.data(), static_cast<DWORD>(png.size()))) {
+        DeleteObject(picture.bitmap);
+        picture.bitmap = drawn;
+    }
     return picture;
 }
 

@@ -14,8 +14,7 @@ struct Picture {
 
 // The bitmap resource `name` drawn for `dpi`: at 96 DPI or less the bitmap itself; above, the
 // PNG renderings stored beside it as raw data named <name>_<percent> (125, 150, 175, 200), the
-// smallest one at least as large as the scale (the largest beyond 200 %), decoded by the system's
-// imaging component. No bitmap if the resource is missing.
+// one that win32::pictureScale chooses. No bitmap if the resource is missing.
 Picture loadPicture(const std::wstring& name, int dpi);
 
 } // namespace pendrel::win

@@ -7,9 +7,7 @@
 #include "control.h"
 #include "gate.h"
 #include "guithread.h"
-#include "window_dpi.h"
 #include "window_element.h"
-#include "window_kinds.h"
 
 namespace pendrel {
 
@@ -275,7 +273,7 @@ void SizeWindow::work(std::uint16_t in, TData& data) {
         RECT r;
         if (!GetWindowRect(target, &r)) return;
         SetWindowPos(target, nullptr, 0, 0, r.right - r.left,
-                     win::scaled(height, win32::windowDpi(target)),
+                     win::scaled(height, win::Control::dpiOf(target)),
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
     });
 }
@@ -287,7 +285,7 @@ void SizeWindow::answer(std::uint16_t out, TData& data) {
     int dpi = 96;
     win::GuiThread::run([&] {
         GetWindowRect(target, &r);
-        dpi = win32::windowDpi(target);
+        dpi = win::Control::dpiOf(target);
     });
     data = TData::fromInt(MulDiv(r.bottom - r.top, 96, dpi));
 }

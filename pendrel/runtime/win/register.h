@@ -5,8 +5,7 @@
 
 namespace pendrel {
 
-// MainForm, Label, Edit, ComboBox, BitBtn, Button, CheckBox, Panel, GroupBox, Image, Timer,
-// Thread, Mutex, Message, Keyboard, MoveWindow, SizeWindow, WinTools.
+// The kinds of window_kinds.h and platform_kinds.h.
 void registerWindowKinds(KindRegistry& kinds);
 
 } // namespace pendrel

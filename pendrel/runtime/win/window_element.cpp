@@ -13,14 +13,14 @@ std::wstring WindowElement::wide(const std::string& text) {
     return cp1251ToWide(text);
 }
 
-win::CreateArgs WindowElement::createArgs(const BuildContext& context,
-                                          const surface::WindowSettings& s) {
+void WindowElement::joinGate(const BuildContext& context) {
     gate_ = context.gate;
+    if (!dynamic_cast<WindowElement*>(parent())) win::GuiThread::start(*gate_);
+}
+
+win::CreateArgs WindowElement::createArgs(const surface::WindowSettings& s) const {
     win::CreateArgs a;
-    if (auto* p = dynamic_cast<WindowElement*>(parent()))
-        a.parent = p->hwnd();
-    else // a top window: the GUI thread waits on its network's gate (its children share it)
-        win::GuiThread::start(*gate_);
+    if (auto* p = dynamic_cast<WindowElement*>(parent())) a.parent = p->hwnd();
     a.left = s.left;
     a.top = s.top;
     a.width = s.width;
@@ -37,10 +37,11 @@ void WindowElement::event(const std::function<void()>& f) const {
     win::GuiThread::event(*gate_, f);
 }
 
-HWND WindowElement::create(const wchar_t* className, DWORD style, DWORD exStyle,
+void WindowElement::create(const wchar_t* className, DWORD style, DWORD exStyle,
                            const win::CreateArgs& args) {
     takeText(args.text);
-    return Control::create(className, style, exStyle, args);
+    if (!Control::create(className, style, exStyle, args))
+        throw SchemaError(role() + " (" + kind() + "): its window cannot be made");
 }
 
 void WindowElement::showModel() {

@@ -30,28 +30,34 @@ class WindowElement : public Element, public win::Control, public win::ControlMo
         static_assert(D::points.dataOut["Handle"] == kHandle);
         declareSurface<D>();
     }
-    // The start of every window kind's configure: the settings of D, typed, and the creation
-    // arguments they give (the text: the Caption if D has one); takes the network's gate.
+    // The start of every window kind's configure: joins the network's gate (joinGate), then the
+    // settings of D, typed, and the creation arguments they give (the text: the Caption if D has
+    // one).
     template <class D> struct Configured {
         typename D::Settings settings;
         win::CreateArgs args;
     };
     template <class D> Configured<D> configureWindow(const BuildContext& context) {
+        joinGate(context);
         Configured<D> c{settingsAs<typename D::Settings>(), {}};
-        c.args = createArgs(context, c.settings);
+        c.args = createArgs(c.settings);
         if constexpr (std::is_base_of_v<surface::CaptionSettings, typename D::Settings>)
             c.args.text = wide(c.settings.caption);
         return c;
     }
     static std::wstring wide(const std::string& text);
-    // Control::create with the model starting at the window's text.
-    HWND create(const wchar_t* className, DWORD style, DWORD exStyle, const win::CreateArgs& args);
+    // Control::create with the model starting at the window's text. A window that cannot be made
+    // is a fault of the build: SchemaError naming the element's kind and row.
+    void create(const wchar_t* className, DWORD style, DWORD exStyle, const win::CreateArgs& args);
     // The window takes the model's text.
     void showModel() override;
 
   private:
     static constexpr std::uint16_t kHandle = 0;
-    win::CreateArgs createArgs(const BuildContext& context, const surface::WindowSettings& s);
+    // Keeps the network's gate for the events of this window; the thread of a top window becomes
+    // the GUI thread, which waits on that gate (its children share it).
+    void joinGate(const BuildContext& context);
+    win::CreateArgs createArgs(const surface::WindowSettings& s) const;
     Gate* gate_ = nullptr;
 };
 

@@ -11,7 +11,8 @@
 #include "guithread.h"
 #include "messages.h"
 #include "picture.h"
-#include "window_dpi.h"
+#include "resources.h"
+#include "tab_order.h"
 
 namespace pendrel {
 
@@ -197,6 +198,7 @@ LRESULT MainForm::wndProc(UINT msg, WPARAM wp, LPARAM lp) {
         // window takes the rectangle Windows suggests (its docked title follows the new size).
         EnumChildWindows(hwnd(), applyDpiTo, HIWORD(wp));
         applyDpi(HIWORD(wp));
+        uncoverSiblings(hwnd());
         const RECT& r = *reinterpret_cast<const RECT*>(lp);
         SetWindowPos(hwnd(), nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
@@ -241,9 +243,10 @@ void Label::onContentChanged() {
             width = std::max(width, static_cast<int>(textSize(caption).cx));
         RECT r;
         GetWindowRect(hwnd(), &r);
-        if (r.right - r.left != width)
-            SetWindowPos(hwnd(), nullptr, 0, 0, width, r.bottom - r.top,
-                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        if (r.right - r.left == width) return;
+        SetWindowPos(hwnd(), nullptr, 0, 0, width, r.bottom - r.top,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        uncoverSiblings(GetParent(hwnd()));
         return;
     }
     const SIZE size = textSize(text());
@@ -254,6 +257,7 @@ void Label::onContentChanged() {
     SetWindowPos(hwnd(), nullptr, 0, 0, size.cx, size.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(hwnd(), nullptr, TRUE);
+    uncoverSiblings(GetParent(hwnd()));
 }
 
 // Edit
@@ -309,12 +313,7 @@ void ComboBox::configure(const BuildContext& context) {
 }
 
 void ComboBox::fillFromResource(const std::wstring& name) {
-    std::string_view text;
-    HMODULE module = GetModuleHandleW(nullptr);
-    if (HRSRC res = FindResourceW(module, name.c_str(), MAKEINTRESOURCEW(10) /* RT_RCDATA */))
-        if (HGLOBAL data = LoadResource(module, res))
-            text = {static_cast<const char*>(LockResource(data)), SizeofResource(module, res)};
-    auto entries = splitEntries(text);
+    auto entries = splitEntries(win32::rawResource(GetModuleHandleW(nullptr), name.c_str()));
     win::GuiThread::run([&] {
         SendMessageW(hwnd(), CB_RESETCONTENT, 0, 0);
         for (const auto& e : entries)
@@ -501,8 +500,9 @@ void Panel::configure(const BuildContext& context) {
         GetClientRect(a.parent, &client);
         a.left = a.top = 0;
         // The parent's client width at 96 DPI; docking makes it exact below.
-        a.width = MulDiv(client.right, 96, win32::windowDpi(a.parent));
+        a.width = MulDiv(client.right, 96, dpiOf(a.parent));
     }
+    a.font.characterHeight = 11; // the caption's font is the window's
     create(L"STATIC", SS_OWNERDRAW | SS_NOTIFY | WS_CLIPCHILDREN | (framed_ ? WS_BORDER : 0),
            WS_EX_CONTROLPARENT | (framed_ ? WS_EX_CLIENTEDGE : 0), a);
     if (docked_ && a.parent) {
@@ -510,14 +510,6 @@ void Panel::configure(const BuildContext& context) {
         GetClientRect(a.parent, &client);
         onParentResized(client.right);
     }
-    onDpiChanged();
-}
-
-void Panel::onDpiChanged() {
-    win::FontDesc caption = design().font;
-    caption.characterHeight = 11;
-    if (captionFont_) DeleteObject(captionFont_);
-    captionFont_ = win::createFont(caption, dpi());
 }
 
 LRESULT Panel::wndProc(UINT msg, WPARAM wp, LPARAM lp) {
@@ -527,9 +519,6 @@ LRESULT Panel::wndProc(UINT msg, WPARAM wp, LPARAM lp) {
         return 0;
     case WM_ERASEBKGND:
         return 1; // WM_DRAWITEM paints everything
-    case WM_NCDESTROY:
-        if (captionFont_) DeleteObject(std::exchange(captionFont_, nullptr));
-        break;
     }
     return WindowElement::wndProc(msg, wp, lp);
 }
@@ -552,7 +541,7 @@ void Panel::onDrawItem(const DRAWITEMSTRUCT& item) {
         bevel(dc, r, light, shadow, 2);
     }
     fillSolid(dc, r, colour());
-    drawCaption(dc, text(), captionFont_, textColour(), r,
+    drawCaption(dc, text(), font(), textColour(), r,
                 DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 

@@ -169,13 +169,11 @@ class Panel : public WindowElement {
     LRESULT wndProc(UINT msg, WPARAM wp, LPARAM lp) override;
     void onDrawItem(const DRAWITEMSTRUCT& item) override;
     void onParentResized(int width) override;
-    void onDpiChanged() override;
 
   private:
     static constexpr auto onClick_ = surface::Panel::points.eventOut["onClick"];
-    bool docked_ = false;         // Align: kAlignTop
-    bool framed_ = false;         // Bevel: kBevelFrame
-    HFONT captionFont_ = nullptr; // owned
+    bool docked_ = false; // Align: kAlignTop
+    bool framed_ = false; // Bevel: kBevelFrame
 };
 
 // A group frame with its caption, covering what lies below it, background included. doVisible:

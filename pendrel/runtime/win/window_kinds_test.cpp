@@ -4,6 +4,8 @@
 
 #include "row_settings.h"
 #include "system_colours.h"
+#include "tab_order.h"
+#include "window_dpi.h"
 #include "window_kinds.h"
 #include <commctrl.h>
 
@@ -314,6 +316,19 @@ TEST(Panel, DockedTopAndClickedOutsideItsButtons) {
     SendMessageW(panel, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 15));
     EXPECT_EQ(n.get<Probe>("Clicks").count(), 1u);
     SendMessageW(panel, WM_LBUTTONUP, 0, MAKELPARAM(100, 15));
+}
+
+TEST(Panel, DrawsItsCaptionInItsWindowsFontWhichGoesWithIt) {
+    HFONT font = nullptr;
+    {
+        Net n(onForm({{"Title", "Panel", at(40, 9, 356, 33) + caption("Pendrel")}}));
+        HWND panel = n.hwnd("Title");
+        font = reinterpret_cast<HFONT>(SendMessageW(panel, WM_GETFONT, 0, 0));
+        LOGFONTW lf{};
+        ASSERT_EQ(GetObjectW(font, sizeof lf, &lf), static_cast<int>(sizeof lf));
+        EXPECT_EQ(lf.lfHeight, -win::scaled(11, win32::windowDpi(panel))) << "the caption's font";
+    }
+    EXPECT_EQ(GetObjectType(font), 0u) << "the font outlives the network";
 }
 
 TEST(TabOrder, WalksPositionsInIncreasingOrderAcrossContainers) {
