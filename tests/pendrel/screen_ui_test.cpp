@@ -9,13 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
-
-#include "png.h"
 
 namespace {
 
@@ -243,20 +239,6 @@ TEST(PendrelScreen, ResultsAreThoseOf96Dpi) {
     }
 }
 
-// The PNG `file` decoded as the programs decode it, as 0xRRGGBB row by row, and its size.
-std::vector<COLORREF> decodePng(const std::wstring& file, SIZE& size) {
-    std::ifstream in(std::filesystem::path(file), std::ios::binary);
-    const std::string png{std::istreambuf_iterator<char>(in), {}};
-    HBITMAP bitmap = win32::decodePng(png.data(), static_cast<DWORD>(png.size()));
-    DIBSECTION dib{};
-    if (!bitmap || !GetObjectW(bitmap, sizeof dib, &dib)) return {};
-    size = {dib.dsBm.bmWidth, dib.dsBm.bmHeight};
-    const auto* bits = static_cast<const COLORREF*>(dib.dsBm.bmBits);
-    std::vector<COLORREF> out(bits, bits + size.cx * size.cy);
-    DeleteObject(bitmap);
-    return out;
-}
-
 // At 120, 144, 168 and 192 DPI the schematic on the screen is the picture drawn from its source
 // for that scale, pixel for pixel, not the 96-DPI picture stretched.
 TEST(PendrelScreen, TheSchematicIsDrawnForTheScale) {
@@ -265,8 +247,8 @@ TEST(PendrelScreen, TheSchematicIsDrawnForTheScale) {
     const int percent = p.dpi * 100 / 96;
     if (p.dpi % 24 || percent <= 100) GTEST_SKIP() << "no picture drawn for " << percent << " %";
     SIZE size;
-    const std::vector<COLORREF> png =
-        decodePng(L"" PENDREL_RESOURCES L"/bitmap0-" + std::to_wstring(percent) + L".png", size);
+    const std::vector<COLORREF> png = screen_contrast::pngPixels(
+        PENDREL_RESOURCES "/bitmap0-" + std::to_string(percent) + ".png", size);
     ASSERT_FALSE(png.empty());
     HWND picture = childAt(p.designPage, L"Static", p.px(5), p.px(15));
     ASSERT_NE(picture, nullptr);
