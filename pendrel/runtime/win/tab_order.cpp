@@ -1,6 +1,7 @@
 #include "tab_order.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -82,11 +83,32 @@ std::vector<size_t> readingOrder(const std::vector<Placed>& windows) {
     return order;
 }
 
+// Marks a longest subsequence of `values` that rises.
+std::vector<bool> longestRising(const std::vector<size_t>& values) {
+    std::vector<size_t> tails; // per length, the index of the smallest last value
+    std::vector<size_t> before(values.size(), SIZE_MAX); // the index before it in its subsequence
+    for (size_t n = 0; n < values.size(); ++n) {
+        const auto at = std::lower_bound(tails.begin(), tails.end(), values[n],
+                                         [&](size_t index, size_t v) { return values[index] < v; });
+        if (at != tails.begin()) before[n] = *(at - 1);
+        if (at == tails.end())
+            tails.push_back(n);
+        else
+            *at = n;
+    }
+    std::vector<bool> marked(values.size());
+    for (size_t n = tails.empty() ? SIZE_MAX : tails.back(); n != SIZE_MAX; n = before[n])
+        marked[n] = true;
+    return marked;
+}
+
 } // namespace
 
-void arrangeReadingOrder(HWND parent) {
+void arrangeReadingOrder(const WindowTree& tree, HWND parent) {
+    const auto children = tree.find(parent);
+    if (children == tree.end()) return;
     std::vector<Placed> windows; // in the window order, the topmost first
-    for (HWND c = GetWindow(parent, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+    for (HWND c : children->second) {
         windows.push_back({c, {}});
         GetWindowRect(c, &windows.back().rect);
     }
@@ -98,7 +120,7 @@ void arrangeReadingOrder(HWND parent) {
     // waits for: the topmost waiting window always qualifies.
     const std::vector<size_t> reading = readingOrder(windows);
     std::vector<bool> placed(windows.size());
-    HWND previous = HWND_TOP;
+    std::vector<size_t> order; // the new window order, topmost first
     for (size_t count = 0; count < windows.size(); ++count) {
         const size_t i = *std::find_if(reading.begin(), reading.end(), [&](size_t candidate) {
             if (placed[candidate]) return false;
@@ -107,14 +129,24 @@ void arrangeReadingOrder(HWND parent) {
             return true;
         });
         placed[i] = true;
-        HWND w = windows[i].hwnd;
-        if (GetWindow(w, GW_HWNDPREV) != previous) // the topmost has none: HWND_TOP is null
-            SetWindowPos(w, previous, 0, 0, 0, 0,
-                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
-        previous = w;
+        order.push_back(i);
+    }
+    // Every move is a round of messages and server calls: the most windows that already follow
+    // the new order stay; each other one is put right after the window before it in that order,
+    // topmost first, which by then stands where it belongs.
+    const std::vector<bool> stays = longestRising(order);
+    const UINT noRedraw = IsWindowVisible(parent) ? 0 : SWP_NOREDRAW;
+    for (size_t n = 0; n < order.size(); ++n) {
+        if (stays[n]) continue;
+        SetWindowPos(windows[order[n]].hwnd, n ? windows[order[n - 1]].hwnd : HWND_TOP, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER | noRedraw);
     }
     for (const Placed& w : windows)
-        if (GetWindow(w.hwnd, GW_CHILD)) arrangeReadingOrder(w.hwnd);
+        arrangeReadingOrder(tree, w.hwnd);
+}
+
+void arrangeReadingOrder(HWND parent) {
+    arrangeReadingOrder(windowTree(parent), parent);
 }
 
 } // namespace pendrel::win
