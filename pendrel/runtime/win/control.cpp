@@ -67,6 +67,11 @@ HWND tooltipOf(HWND root) {
     return tip;
 }
 
+BOOL CALLBACK addToTree(HWND hwnd, LPARAM tree) {
+    (*reinterpret_cast<WindowTree*>(tree))[GetAncestor(hwnd, GA_PARENT)].push_back(hwnd);
+    return TRUE;
+}
+
 } // namespace
 
 COLORREF resolveColour(std::int32_t colour) {
@@ -349,13 +354,7 @@ LRESULT CALLBACK Control::windowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) 
 
 WindowTree windowTree(HWND root) {
     WindowTree tree;
-    EnumChildWindows(
-        root,
-        [](HWND hwnd, LPARAM t) {
-            (*reinterpret_cast<WindowTree*>(t))[GetAncestor(hwnd, GA_PARENT)].push_back(hwnd);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&tree));
+    EnumChildWindows(root, addToTree, reinterpret_cast<LPARAM>(&tree));
     return tree;
 }
 
