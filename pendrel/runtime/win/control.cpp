@@ -68,7 +68,7 @@ HWND tooltipOf(HWND root) {
 }
 
 BOOL CALLBACK addToTree(HWND hwnd, LPARAM tree) {
-    (*reinterpret_cast<WindowTree*>(tree))[GetAncestor(hwnd, GA_PARENT)].push_back(hwnd);
+    reinterpret_cast<WindowTree*>(tree)->push_back({GetAncestor(hwnd, GA_PARENT), hwnd});
     return TRUE;
 }
 
@@ -202,17 +202,16 @@ void Control::uncoverSiblings(HWND parent) {
 }
 
 void Control::uncoverSiblings(const WindowTree& tree, HWND parent) {
-    const auto siblings = tree.find(parent);
-    if (siblings == tree.end()) return;
     struct Child {
         HWND hwnd;
         RECT rect; // screen coordinates
         Control* control;
     };
     std::vector<Child> children;
-    for (HWND c : siblings->second) {
-        children.push_back({c, {}, from(c)});
-        GetWindowRect(c, &children.back().rect);
+    for (const ChildWindow& c : tree) {
+        if (c.parent != parent) continue;
+        children.push_back({c.hwnd, {}, from(c.hwnd)});
+        GetWindowRect(c.hwnd, &children.back().rect);
     }
     for (const Child& c : children) {
         uncoverSiblings(tree, c.hwnd);

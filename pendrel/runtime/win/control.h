@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include <windows.h>
@@ -47,9 +46,12 @@ struct CreateArgs {
     bool fitText = false; // the size of the text on one line in the font, not width and height
 };
 
-// The child windows below `root`, by parent: each parent's in the window order, the topmost
-// first. Read in one walk: under Wine each step of GetWindow is a call to the server.
-using WindowTree = std::unordered_map<HWND, std::vector<HWND>>;
+// The child windows below `root` and their parents, each parent's children in the window order,
+// the topmost first. Read in one walk: under Wine each step of GetWindow is a call to the server.
+struct ChildWindow {
+    HWND parent, hwnd;
+};
+using WindowTree = std::vector<ChildWindow>;
 WindowTree windowTree(HWND root);
 
 class Control {

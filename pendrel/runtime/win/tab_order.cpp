@@ -1,7 +1,6 @@
 #include "tab_order.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -83,34 +82,14 @@ std::vector<size_t> readingOrder(const std::vector<Placed>& windows) {
     return order;
 }
 
-// Marks a longest subsequence of `values` that rises.
-std::vector<bool> longestRising(const std::vector<size_t>& values) {
-    std::vector<size_t> tails; // per length, the index of the smallest last value
-    std::vector<size_t> before(values.size(), SIZE_MAX); // the index before it in its subsequence
-    for (size_t n = 0; n < values.size(); ++n) {
-        const auto at = std::lower_bound(tails.begin(), tails.end(), values[n],
-                                         [&](size_t index, size_t v) { return values[index] < v; });
-        if (at != tails.begin()) before[n] = *(at - 1);
-        if (at == tails.end())
-            tails.push_back(n);
-        else
-            *at = n;
-    }
-    std::vector<bool> marked(values.size());
-    for (size_t n = tails.empty() ? SIZE_MAX : tails.back(); n != SIZE_MAX; n = before[n])
-        marked[n] = true;
-    return marked;
-}
-
 } // namespace
 
 void arrangeReadingOrder(const WindowTree& tree, HWND parent) {
-    const auto children = tree.find(parent);
-    if (children == tree.end()) return;
     std::vector<Placed> windows; // in the window order, the topmost first
-    for (HWND c : children->second) {
-        windows.push_back({c, {}});
-        GetWindowRect(c, &windows.back().rect);
+    for (const ChildWindow& c : tree) {
+        if (c.parent != parent) continue;
+        windows.push_back({c.hwnd, {}});
+        GetWindowRect(c.hwnd, &windows.back().rect);
     }
     auto overlap = [&](size_t a, size_t b) {
         RECT common;
@@ -120,7 +99,11 @@ void arrangeReadingOrder(const WindowTree& tree, HWND parent) {
     // waits for: the topmost waiting window always qualifies.
     const std::vector<size_t> reading = readingOrder(windows);
     std::vector<bool> placed(windows.size());
-    std::vector<size_t> order; // the new window order, topmost first
+    std::vector<HWND> now; // the window order as it stands, the topmost first
+    for (const Placed& w : windows)
+        now.push_back(w.hwnd);
+    const UINT noRedraw = IsWindowVisible(parent) ? 0 : SWP_NOREDRAW;
+    HWND previous = HWND_TOP;
     for (size_t count = 0; count < windows.size(); ++count) {
         const size_t i = *std::find_if(reading.begin(), reading.end(), [&](size_t candidate) {
             if (placed[candidate]) return false;
@@ -129,17 +112,17 @@ void arrangeReadingOrder(const WindowTree& tree, HWND parent) {
             return true;
         });
         placed[i] = true;
-        order.push_back(i);
-    }
-    // Every move is a round of messages and server calls: the most windows that already follow
-    // the new order stay; each other one is put right after the window before it in that order,
-    // topmost first, which by then stands where it belongs.
-    const std::vector<bool> stays = longestRising(order);
-    const UINT noRedraw = IsWindowVisible(parent) ? 0 : SWP_NOREDRAW;
-    for (size_t n = 0; n < order.size(); ++n) {
-        if (stays[n]) continue;
-        SetWindowPos(windows[order[n]].hwnd, n ? windows[order[n - 1]].hwnd : HWND_TOP, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER | noRedraw);
+        HWND w = windows[i].hwnd;
+        // Moved only when not right after the one before it already (the topmost has none:
+        // HWND_TOP is null); each move is a round of messages and calls to the server.
+        auto at = std::find(now.begin(), now.end(), w);
+        if ((at == now.begin() ? HWND_TOP : *(at - 1)) != previous) {
+            SetWindowPos(w, previous, 0, 0, 0, 0,
+                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER | noRedraw);
+            now.erase(at);
+            now.insert(previous ? std::find(now.begin(), now.end(), previous) + 1 : now.begin(), w);
+        }
+        previous = w;
     }
     for (const Placed& w : windows)
         arrangeReadingOrder(tree, w.hwnd);

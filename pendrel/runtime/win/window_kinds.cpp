@@ -4,7 +4,6 @@
 #include <uxtheme.h>
 
 #include <algorithm>
-#include <functional>
 #include <utility>
 
 #include "codepage.h"
@@ -47,7 +46,7 @@ void drawCaption(HDC dc, const std::wstring& caption, HFONT font, COLORREF colou
 // Enter going down on a button: a click at the press, none at its auto-repeat. False for any
 // other message.
 bool clickOnEnter(UINT msg, WPARAM wp, LPARAM lp, const WindowElement& button,
-                  const std::function<void()>& click) {
+                  win::Callback click) {
     if (msg != WM_KEYDOWN || wp != VK_RETURN) return false;
     if (!(lp & (1 << 30))) button.event(click);
     return true;
