@@ -36,8 +36,9 @@ int runNetwork(std::span<const Schema* const> shares, std::span<const std::strin
     }
     // The tables create the controls in the network's order; a screen reader reads them, and
     // names each input after the caption before it, in the window order.
-    win::arrangeReadingOrder(form->hwnd());
-    win::Control::uncoverSiblings(form->hwnd());
+    const win::WindowTree windows = win::windowTree(form->hwnd());
+    win::arrangeReadingOrder(windows, form->hwnd());
+    win::Control::uncoverSiblings(windows, form->hwnd());
     const int code = form->run();
     // End the process with the network in place: a search still running on its worker is
     // abandoned with the process, never left running on freed elements.

@@ -52,7 +52,7 @@ HDC measuringDc() {
     return dc;
 }
 
-// The window's single tooltip control, made when the first control with a hint appears.
+// The window's single tooltip control, made when the mouse first comes over a control with a hint.
 HWND tooltipOf(HWND root) {
     auto tip = static_cast<HWND>(GetPropW(root, kTooltipProp));
     if (tip) return tip;
@@ -65,6 +65,11 @@ HWND tooltipOf(HWND root) {
                           nullptr, GetModuleHandleW(nullptr), nullptr);
     SetPropW(root, kTooltipProp, tip);
     return tip;
+}
+
+BOOL CALLBACK addToTree(HWND hwnd, LPARAM tree) {
+    reinterpret_cast<WindowTree*>(tree)->push_back({GetAncestor(hwnd, GA_PARENT), hwnd});
+    return TRUE;
 }
 
 } // namespace
@@ -141,7 +146,6 @@ HWND Control::create(const wchar_t* className, DWORD style, DWORD exStyle, const
     tabPosition_ = args.tabPosition;
     applyScheme(win32::Scheme::current());
     SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-    if (!args.hint.empty()) addHint(args.hint);
     onContentChanged();
     return hwnd_;
 }
@@ -194,18 +198,23 @@ COLORREF Control::frameColour(std::int32_t setting) const {
 }
 
 void Control::uncoverSiblings(HWND parent) {
+    uncoverSiblings(windowTree(parent), parent);
+}
+
+void Control::uncoverSiblings(const WindowTree& tree, HWND parent) {
     struct Child {
         HWND hwnd;
         RECT rect; // screen coordinates
         Control* control;
     };
     std::vector<Child> children;
-    for (HWND c = GetWindow(parent, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
-        children.push_back({c, {}, from(c)});
-        GetWindowRect(c, &children.back().rect);
+    for (const ChildWindow& c : tree) {
+        if (c.parent != parent) continue;
+        children.push_back({c.hwnd, {}, from(c.hwnd)});
+        GetWindowRect(c.hwnd, &children.back().rect);
     }
     for (const Child& c : children) {
-        if (GetWindow(c.hwnd, GW_CHILD)) uncoverSiblings(c.hwnd);
+        uncoverSiblings(tree, c.hwnd);
         if (!c.control || !c.control->design_.fitText) continue;
         HRGN region = nullptr;
         for (const Child& other : children) {
@@ -220,25 +229,25 @@ void Control::uncoverSiblings(HWND parent) {
             CombineRgn(region, region, covered, RGN_DIFF);
             DeleteObject(covered);
         }
-        // The window owns the region from here on.
-        if (region || c.control->clipped_) SetWindowRgn(c.hwnd, region, TRUE);
+        // The window owns the region from here on; one not shown yet needs no redrawing.
+        if (region || c.control->clipped_) SetWindowRgn(c.hwnd, region, IsWindowVisible(c.hwnd));
         c.control->clipped_ = region != nullptr;
     }
 }
 
-void Control::addHint(const std::wstring& hint) {
+void Control::addTool() {
     HWND root = GetAncestor(hwnd_, GA_ROOT);
     TOOLINFOW ti{};
     ti.cbSize = TTTOOLINFOW_V2_SIZE;
     ti.uFlags = TTF_IDISHWND; // windowProc relays the mouse messages
     ti.hwnd = GetParent(hwnd_) ? GetParent(hwnd_) : hwnd_;
     ti.uId = reinterpret_cast<UINT_PTR>(hwnd_);
-    ti.lpszText = const_cast<wchar_t*>(hint.c_str());
+    ti.lpszText = const_cast<wchar_t*>(design_.hint.c_str());
     tooltip_ = tooltipOf(root);
     SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
 }
 
-void Control::relayToTooltip(UINT msg, WPARAM wp, LPARAM lp) const {
+void Control::relayToTooltip(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
     case WM_MOUSEMOVE:
     case WM_LBUTTONDOWN:
@@ -247,10 +256,13 @@ void Control::relayToTooltip(UINT msg, WPARAM wp, LPARAM lp) const {
     case WM_MBUTTONUP:
     case WM_RBUTTONDOWN:
     case WM_RBUTTONUP:
-        if (tooltip_) {
-            MSG m{hwnd_, msg, wp, lp, 0, {}};
-            SendMessageW(tooltip_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&m));
-        }
+        if (design_.hint.empty()) return;
+        // The tooltip, and this control's tool in it, are made when the mouse first comes over
+        // the control, not with the window: under Wine a tooltip is a window of the window
+        // system, and one that is never needed would only slow the start.
+        if (!tooltip_) addTool();
+        MSG m{hwnd_, msg, wp, lp, 0, {}};
+        SendMessageW(tooltip_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&m));
     }
 }
 
@@ -337,6 +349,12 @@ LRESULT CALLBACK Control::windowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) 
         return subclass.control->wndProc(msg, wp, lp);
     }
     return CallWindowProcW(subclass.original, hwnd, msg, wp, lp);
+}
+
+WindowTree windowTree(HWND root) {
+    WindowTree tree;
+    EnumChildWindows(root, addToTree, reinterpret_cast<LPARAM>(&tree));
+    return tree;
 }
 
 std::wstring windowText(HWND hwnd) {

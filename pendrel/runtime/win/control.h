@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <windows.h>
 
@@ -44,6 +45,14 @@ struct CreateArgs {
     bool visible = true;
     bool fitText = false; // the size of the text on one line in the font, not width and height
 };
+
+// The child windows below `root` and their parents, each parent's children in the window order,
+// the topmost first. Read in one walk: under Wine each step of GetWindow is a call to the server.
+struct ChildWindow {
+    HWND parent, hwnd;
+};
+using WindowTree = std::vector<ChildWindow>;
+WindowTree windowTree(HWND root);
 
 class Control {
   public:
@@ -88,10 +97,11 @@ class Control {
     // scale), and where it overlaps a value or an input, its window region leaves that out. The
     // other shows whole, whatever repaints; the stacking, and so the reading order, stays.
     static void uncoverSiblings(HWND parent);
+    static void uncoverSiblings(const WindowTree& tree, HWND parent); // below parent in tree
 
   protected:
     // The shared creation path: child style and control ID when there is a parent, the font,
-    // the text, the hint and the subclass that brings messages to this object.
+    // the text and the subclass that brings messages to this object (and with them, the hint).
     HWND create(const wchar_t* className, DWORD style, DWORD exStyle, const CreateArgs& args);
 
     // The subclassed window procedure; the default reflects children's notifications and
@@ -124,9 +134,10 @@ class Control {
   private:
     // Stands in front of the window's own procedure and brings its messages to wndProc.
     static LRESULT CALLBACK windowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
-    void addHint(const std::wstring& hint);
+    // Adds the control's hint to the window's tooltip, which is made with the first one.
+    void addTool();
     // Hands the tooltip the mouse messages it needs over this control (a control with a hint).
-    void relayToTooltip(UINT msg, WPARAM wp, LPARAM lp) const;
+    void relayToTooltip(UINT msg, WPARAM wp, LPARAM lp);
 
     // The place, size and font of the window at `dpi`.
     RECT placement(const std::wstring& text) const;
@@ -135,7 +146,7 @@ class Control {
     CreateArgs design_; // as created, at 96 DPI
     int dpi_ = 96;
     WNDPROC original_ = nullptr; // the window's own procedure
-    HWND tooltip_ = nullptr;     // with a hint: the window's tooltip
+    HWND tooltip_ = nullptr;     // with a hint: the window's tooltip, once the mouse came
     HFONT font_ = nullptr;       // owned
     HBRUSH brush_ = nullptr;     // owned, made on first use
     COLORREF colour_ = 0;

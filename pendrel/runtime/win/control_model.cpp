@@ -44,7 +44,7 @@ void ControlModel::setText(const std::wstring& text) {
     writeModel([&] { text_ = text; });
 }
 
-void ControlModel::takeModel(const std::function<void()>& take) {
+void ControlModel::takeModel(Callback take) {
     std::lock_guard lock(mutex());
     take();
 }

@@ -2,9 +2,10 @@
 // search worker too) and that the GUI thread shows in the window.
 #pragma once
 
-#include <functional>
 #include <mutex>
 #include <string>
+
+#include "callback.h"
 
 namespace pendrel::win {
 
@@ -31,11 +32,11 @@ class ControlModel {
     // The seam of the search benchmark: these two are defined twice on purpose, the program's
     // policy in model_access.cpp and the yardstick of pendrel_each (every access carried out by
     // the GUI thread, one by one) in model_access_each.cpp; each program links exactly one.
-    void readModel(const std::function<void()>& read) const;
-    void writeModel(const std::function<void()>& write);
+    void readModel(Callback read) const;
+    void writeModel(Callback write);
     // GUI thread: the window changed what it shows by itself (typing, a selection, a tick):
     // `take` puts that into the model.
-    void takeModel(const std::function<void()>& take);
+    void takeModel(Callback take);
     void takeText(std::wstring text);
     // GUI thread: brings the window up to date with the model.
     virtual void showModel() = 0;

@@ -41,7 +41,7 @@ class SentMessageWaiter final : public GateWaiter {
 LRESULT CALLBACK sinkProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
     case WM_GUI_RUN:
-        (*reinterpret_cast<const std::function<void()>*>(lp))();
+        (*reinterpret_cast<const Callback*>(lp))();
         return 0;
     case WM_GUI_REFRESH:
         ControlModel::applyPending();
@@ -83,7 +83,7 @@ HWND GuiThread::window() {
     return sink;
 }
 
-void GuiThread::run(const std::function<void()>& f) {
+void GuiThread::run(Callback f) {
     if (isCurrent()) {
         f();
         return;
@@ -91,7 +91,7 @@ void GuiThread::run(const std::function<void()>& f) {
     SendMessageW(sink, WM_GUI_RUN, 0, reinterpret_cast<LPARAM>(&f));
 }
 
-void GuiThread::event(Gate& gate, const std::function<void()>& f) {
+void GuiThread::event(Gate& gate, Callback f) {
     GateLock hold(gate);
     f();
 }

@@ -2,9 +2,9 @@
 // messages and timer ticks enter the element network.
 #pragma once
 
-#include <functional>
-
 #include <windows.h>
+
+#include "callback.h"
 
 namespace pendrel {
 class Gate;
@@ -26,11 +26,11 @@ class GuiThread {
     // Runs f on the GUI thread and returns when it is done: directly when called there,
     // otherwise through SendMessage, so the caller waits while the GUI thread runs it. The GUI
     // thread itself never waits on another thread here.
-    static void run(const std::function<void()>& f);
+    static void run(Callback f);
     // Runs f, an event that enters the network from a window message or a timer tick on the
     // GUI thread, holding the network's gate. Waiting for the gate, the thread goes on serving
     // the messages the worker sends it, so the two cannot block each other.
-    static void event(Gate& gate, const std::function<void()>& f);
+    static void event(Gate& gate, Callback f);
     // Asks the GUI thread to bring the controls' windows up to date with their models
     // (ControlModel::applyPending) soon; from any thread.
     static void requestRefresh();

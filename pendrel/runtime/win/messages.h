@@ -7,7 +7,7 @@ namespace pendrel::win {
 
 constexpr UINT kMessageBase = WM_APP + 0x40;
 
-// Sent to the GUI thread's message-only window: lParam points to a std::function<void()> to run.
+// Sent to the GUI thread's message-only window: lParam points to a Callback to run.
 constexpr UINT WM_GUI_RUN = kMessageBase + 0;
 // Posted to it: a control's model changed on another thread (GuiThread::requestRefresh).
 constexpr UINT WM_GUI_REFRESH = kMessageBase + 1;

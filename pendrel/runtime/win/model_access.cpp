@@ -6,12 +6,12 @@
 
 namespace pendrel::win {
 
-void ControlModel::readModel(const std::function<void()>& read) const {
+void ControlModel::readModel(Callback read) const {
     std::lock_guard lock(mutex());
     read();
 }
 
-void ControlModel::writeModel(const std::function<void()>& write) {
+void ControlModel::writeModel(Callback write) {
     if (GuiThread::isCurrent()) {
         takeModel(write);
         showModel();

@@ -6,14 +6,14 @@
 
 namespace pendrel::win {
 
-void ControlModel::readModel(const std::function<void()>& read) const {
+void ControlModel::readModel(Callback read) const {
     GuiThread::run([&] {
         std::lock_guard lock(mutex());
         read();
     });
 }
 
-void ControlModel::writeModel(const std::function<void()>& write) {
+void ControlModel::writeModel(Callback write) {
     GuiThread::run([&] {
         takeModel(write);
         showModel();

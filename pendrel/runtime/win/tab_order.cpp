@@ -84,11 +84,12 @@ std::vector<size_t> readingOrder(const std::vector<Placed>& windows) {
 
 } // namespace
 
-void arrangeReadingOrder(HWND parent) {
+void arrangeReadingOrder(const WindowTree& tree, HWND parent) {
     std::vector<Placed> windows; // in the window order, the topmost first
-    for (HWND c = GetWindow(parent, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
-        windows.push_back({c, {}});
-        GetWindowRect(c, &windows.back().rect);
+    for (const ChildWindow& c : tree) {
+        if (c.parent != parent) continue;
+        windows.push_back({c.hwnd, {}});
+        GetWindowRect(c.hwnd, &windows.back().rect);
     }
     auto overlap = [&](size_t a, size_t b) {
         RECT common;
@@ -98,6 +99,10 @@ void arrangeReadingOrder(HWND parent) {
     // waits for: the topmost waiting window always qualifies.
     const std::vector<size_t> reading = readingOrder(windows);
     std::vector<bool> placed(windows.size());
+    std::vector<HWND> now; // the window order as it stands, the topmost first
+    for (const Placed& w : windows)
+        now.push_back(w.hwnd);
+    const UINT noRedraw = IsWindowVisible(parent) ? 0 : SWP_NOREDRAW;
     HWND previous = HWND_TOP;
     for (size_t count = 0; count < windows.size(); ++count) {
         const size_t i = *std::find_if(reading.begin(), reading.end(), [&](size_t candidate) {
@@ -108,13 +113,23 @@ void arrangeReadingOrder(HWND parent) {
         });
         placed[i] = true;
         HWND w = windows[i].hwnd;
-        if (GetWindow(w, GW_HWNDPREV) != previous) // the topmost has none: HWND_TOP is null
+        // Moved only when not right after the one before it already (the topmost has none:
+        // HWND_TOP is null); each move is a round of messages and calls to the server.
+        auto at = std::find(now.begin(), now.end(), w);
+        if ((at == now.begin() ? HWND_TOP : *(at - 1)) != previous) {
             SetWindowPos(w, previous, 0, 0, 0, 0,
-                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER | noRedraw);
+            now.erase(at);
+            now.insert(previous ? std::find(now.begin(), now.end(), previous) + 1 : now.begin(), w);
+        }
         previous = w;
     }
     for (const Placed& w : windows)
-        if (GetWindow(w.hwnd, GW_CHILD)) arrangeReadingOrder(w.hwnd);
+        arrangeReadingOrder(tree, w.hwnd);
+}
+
+void arrangeReadingOrder(HWND parent) {
+    arrangeReadingOrder(windowTree(parent), parent);
 }
 
 } // namespace pendrel::win

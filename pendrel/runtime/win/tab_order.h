@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include "control.h"
+
 namespace pendrel::win {
 
 // Moves the focus to the next (or previous) control of root's tab sequence: the visible,
@@ -16,5 +18,6 @@ void moveFocus(HWND root, bool forward);
 // the left; windows whose vertical middles lie within each other's height share a row. Windows
 // that overlap keep their stacking, so nothing on the screen changes.
 void arrangeReadingOrder(HWND parent);
+void arrangeReadingOrder(const WindowTree& tree, HWND parent); // the children as in tree
 
 } // namespace pendrel::win

@@ -33,7 +33,7 @@ win::CreateArgs WindowElement::createArgs(const surface::WindowSettings& s) cons
     return a;
 }
 
-void WindowElement::event(const std::function<void()>& f) const {
+void WindowElement::event(win::Callback f) const {
     win::GuiThread::event(*gate_, f);
 }
 

@@ -3,10 +3,10 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <type_traits>
 
+#include "callback.h"
 #include "control.h"
 #include "control_model.h"
 #include "element.h"
@@ -22,7 +22,7 @@ class WindowElement : public Element, public win::Control, public win::ControlMo
     void answer(std::uint16_t out, TData& data) override;
     // Runs f as an event that this window's messages bring (GuiThread::event with the network's
     // gate).
-    void event(const std::function<void()>& f) const;
+    void event(win::Callback f) const;
 
   protected:
     // The points and settings of the window kind D (its data output 0 is Handle).

@@ -4,7 +4,6 @@
 #include <uxtheme.h>
 
 #include <algorithm>
-#include <functional>
 #include <utility>
 
 #include "codepage.h"
@@ -47,7 +46,7 @@ void drawCaption(HDC dc, const std::wstring& caption, HFONT font, COLORREF colou
 // Enter going down on a button: a click at the press, none at its auto-repeat. False for any
 // other message.
 bool clickOnEnter(UINT msg, WPARAM wp, LPARAM lp, const WindowElement& button,
-                  const std::function<void()>& click) {
+                  win::Callback click) {
     if (msg != WM_KEYDOWN || wp != VK_RETURN) return false;
     if (!(lp & (1 << 30))) button.event(click);
     return true;
@@ -85,6 +84,29 @@ HICON loadIcon(const std::wstring& name, int sizeMetric) {
         LoadImageW(GetModuleHandleW(nullptr), name.c_str(), IMAGE_ICON, size, size, 0));
 }
 
+// The window class of main windows with the icon resource `icon` (or none), registered at its
+// first use with the icon in both sizes, which then belong to the class for the life of the
+// process. A window is so made with its icon: one given by WM_SETICON afterwards makes Wine hand
+// both pictures to the window system once more.
+std::wstring formClass(const std::wstring& icon) {
+    std::wstring name = icon.empty() ? L"PendrelForm" : L"PendrelForm:" + icon;
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    if (GetClassInfoExW(GetModuleHandleW(nullptr), name.c_str(), &wc)) return name;
+    wc = {};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = DefWindowProcW; // messages reach wndProc through the subclass
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    if (!icon.empty()) {
+        wc.hIcon = loadIcon(icon, SM_CXICON);
+        wc.hIconSm = loadIcon(icon, SM_CXSMICON);
+    }
+    wc.lpszClassName = name.c_str();
+    RegisterClassExW(&wc);
+    return name;
+}
+
 } // namespace
 
 // MainForm
@@ -93,38 +115,21 @@ MainForm::MainForm() {
     declareWindow<D>();
 }
 
-MainForm::~MainForm() {
-    if (bigIcon_) DestroyIcon(bigIcon_);
-    if (smallIcon_) DestroyIcon(smallIcon_);
-}
-
 void MainForm::configure(const BuildContext& context) {
     // The standard controls of the common controls' version that the manifest asks for, the one
     // that visual styles draw: Windows loads it by itself when the first control is made, Wine
     // only when asked.
     INITCOMMONCONTROLSEX icc{sizeof icc, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&icc);
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = DefWindowProcW; // messages reach wndProc through the subclass
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.lpszClassName = L"PendrelForm";
-    RegisterClassW(&wc);
 
     auto [s, a] = configureWindow<D>(context);
     a.parent = nullptr;
     a.visible = false;
     DWORD style = s.borderStyle == look::kNoCaption ? WS_POPUP | WS_DLGFRAME
                                                     : WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
-    create(wc.lpszClassName, style | WS_MINIMIZEBOX | WS_CLIPCHILDREN,
+    create(formClass(wide(s.icon)).c_str(), style | WS_MINIMIZEBOX | WS_CLIPCHILDREN,
            WS_EX_APPWINDOW | WS_EX_CONTROLPARENT, a);
     ownsLoop_ = parent() == nullptr;
-    if (std::wstring icon = wide(s.icon); !icon.empty()) {
-        bigIcon_ = loadIcon(icon, SM_CXICON);
-        smallIcon_ = loadIcon(icon, SM_CXSMICON);
-        SendMessageW(hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_));
-        SendMessageW(hwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
-    }
 }
 
 void MainForm::work(std::uint16_t in, TData&) {

@@ -20,7 +20,6 @@ namespace pendrel {
 class MainForm : public WindowElement {
   public:
     MainForm();
-    ~MainForm() override;
     void configure(const BuildContext& context) override;
     void work(std::uint16_t in, TData& data) override;
 
@@ -41,7 +40,6 @@ class MainForm : public WindowElement {
     static constexpr auto onShow_ = D::points.eventOut["onShow"];
     bool ownsLoop_ = false; // closing the window ends the message loop
     bool shown_ = false;
-    HICON bigIcon_ = nullptr, smallIcon_ = nullptr; // owned
     HWND lastFocus_ = nullptr; // the control that had the focus when the window lost it
 };
 

@@ -518,12 +518,46 @@ TEST(MainForm, WindowSettingsAndShowEvents) {
 namespace pendrel::test {
 namespace {
 
+// A main window is made with its icon in both sizes; forms with the same icon share them, a form
+// without one has none.
+TEST(MainFormIcon, TheWindowIsMadeWithItsIconInBothSizes) {
+    auto withIcon = [] {
+        Schema s = onForm({});
+        s.elements.front().settings = s.elements.front().settings + text("Icon", "TESTICON");
+        return s;
+    };
+    Net first(withIcon()), second(withIcon()), plain(onForm({}));
+    auto icon = [](HWND form, int index) {
+        return reinterpret_cast<HICON>(GetClassLongPtrW(form, index));
+    };
+    auto width = [](HICON icon) {
+        ICONINFO info{};
+        if (!GetIconInfo(icon, &info)) return 0;
+        BITMAP bitmap{};
+        GetObjectW(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof bitmap, &bitmap);
+        if (info.hbmColor) DeleteObject(info.hbmColor);
+        DeleteObject(info.hbmMask);
+        return static_cast<int>(bitmap.bmWidth);
+    };
+    HWND form = first.hwnd("Form");
+    EXPECT_EQ(width(icon(form, GCLP_HICON)), GetSystemMetrics(SM_CXICON));
+    EXPECT_EQ(width(icon(form, GCLP_HICONSM)), GetSystemMetrics(SM_CXSMICON));
+    EXPECT_EQ(icon(second.hwnd("Form"), GCLP_HICON), icon(form, GCLP_HICON));
+    EXPECT_FALSE(icon(plain.hwnd("Form"), GCLP_HICON));
+}
+
+// No tooltip until the mouse comes over a hinted control; then one for the window, with a tool
+// for each hinted control it came over.
 TEST(Hint, OneTooltipForTheWindowWithAToolPerHintedControl) {
     Net n(onForm({{"Edit", "Edit",
                    number("Width", 50) + number("Height", 21) + hint("Напруга на навантаженні")},
                   {"Plain", "BitBtn", number("Width", 70) + number("Height", 20)},
                   {"Label", "Label", hint("R2") + caption("0")}}));
-    auto tip = static_cast<HWND>(GetPropW(n.hwnd("Form"), L"PendrelTooltip"));
+    auto tooltip = [&] { return static_cast<HWND>(GetPropW(n.hwnd("Form"), L"PendrelTooltip")); };
+    EXPECT_FALSE(tooltip()) << "made before any mouse came";
+    for (const char* control : {"Edit", "Plain", "Label"})
+        SendMessageW(n.hwnd(control), WM_MOUSEMOVE, 0, MAKELPARAM(1, 1));
+    HWND tip = tooltip();
     ASSERT_TRUE(tip);
     wchar_t cls[64] = {};
     GetClassNameW(tip, cls, 64);
@@ -540,22 +574,28 @@ TEST(Hint, OneTooltipForTheWindowWithAToolPerHintedControl) {
     }
     EXPECT_EQ(tools, (std::vector<std::pair<HWND, std::wstring>>{
                          {n.hwnd("Edit"), L"Напруга на навантаженні"}, {n.hwnd("Label"), L"R2"}}));
+    SendMessageW(n.hwnd("Edit"), WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
+    EXPECT_EQ(SendMessageW(tip, TTM_GETTOOLCOUNT, 0, 0), 2) << "a tool added twice";
 }
 
 // Resting the mouse on a hinted control brings up its tooltip.
 TEST(Hint, TooltipShowsWhileTheMouseRestsOnAHintedControl) {
     Net n(onForm({{"Edit", "Edit", at(20, 20, 50, 21) + hint("Uout")}}));
     HWND form = n.hwnd("Form");
-    auto tip = static_cast<HWND>(GetPropW(form, L"PendrelTooltip"));
-    ASSERT_TRUE(tip);
     ShowWindow(form, SW_SHOWNORMAL);
     SetCursorPos(0, 0);
     pumpFor(100);
-    EXPECT_FALSE(IsWindowVisible(tip));
+    auto tip = static_cast<HWND>(GetPropW(form, L"PendrelTooltip"));
+    EXPECT_TRUE(!tip || !IsWindowVisible(tip));
     RECT r;
     GetWindowRect(n.hwnd("Edit"), &r);
     SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-    EXPECT_TRUE(pumpUntil([&] { return IsWindowVisible(tip) != FALSE; }, 3000));
+    EXPECT_TRUE(pumpUntil(
+        [&] {
+            auto tip = static_cast<HWND>(GetPropW(form, L"PendrelTooltip"));
+            return tip && IsWindowVisible(tip);
+        },
+        3000));
     SetCursorPos(0, 0);
 }
 
