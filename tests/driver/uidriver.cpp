@@ -452,6 +452,14 @@ bool pressKey(WORD vk, unsigned modifiers) {
     return sendInputsAndWait(std::move(inputs));
 }
 
+bool keyDown(WORD vk) {
+    return sendInputsAndWait({virtualKey(vk, false)});
+}
+
+bool keyUp(WORD vk) {
+    return sendInputsAndWait({virtualKey(vk, true)});
+}
+
 bool typeText(HWND hwnd, std::wstring_view s) {
     if (!focus(hwnd)) return false;
     std::vector<INPUT> inputs;

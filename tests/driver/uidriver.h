@@ -104,6 +104,9 @@ HWND focusedWindow(HWND hwnd);
 enum Modifier : unsigned { NoModifier = 0, Shift = 1, Ctrl = 2, Alt = 4 };
 // Presses and releases virtual key `vk` with the modifiers held, into the foreground window.
 bool pressKey(WORD vk, unsigned modifiers = NoModifier);
+// Presses `vk` (keyUp lets it go) into the foreground window, which has read it on return.
+bool keyDown(WORD vk);
+bool keyUp(WORD vk);
 // Focuses `hwnd` and types `s` as Unicode keystrokes (KEYEVENTF_UNICODE).
 bool typeText(HWND hwnd, std::wstring_view s);
 // A real left click at client point (x, y) of `hwnd`: activates the window, moves the mouse there,

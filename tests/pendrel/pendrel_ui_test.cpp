@@ -243,12 +243,25 @@ TEST(PendrelKeyboard, TheFocusComesBackAfterTheWarningBox) {
         return false;
     };
     EXPECT_TRUE(holdEnter(p.iload, boxShown));
-    const auto box = ui::waitMessageBox(p.app.pid());
-    ASSERT_TRUE(box);
-    EXPECT_EQ(box->title, L"Warning!");
-    ASSERT_TRUE(ui::activate(box->hwnd));
-    ASSERT_TRUE(ui::pressKey(VK_RETURN));
-    EXPECT_TRUE(ui::waitUntil([&] { return !IsWindow(box->hwnd); }));
+    // Once holdEnter is back, the program has read the release: a tick that still found Enter
+    // down before it (a busy machine can hold the test back longer than the 50 ms between ticks)
+    // has warned again, in a box over the first. Each box the hold opened is answered with Enter,
+    // the topmost first.
+    std::vector<HWND> boxes;
+    for (HWND w : ui::findTopWindows(p.app.pid()))
+        if (ui::className(w) == L"#32770") boxes.push_back(w);
+    ASSERT_FALSE(boxes.empty());
+    for (HWND w : boxes) {
+        const auto box = ui::readMessageBox(w);
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->title, L"Warning!");
+        ASSERT_TRUE(ui::activate(w));
+        ASSERT_TRUE(ui::pressKey(VK_RETURN));
+        EXPECT_TRUE(ui::waitUntil([&] { return !IsWindowVisible(w); }));
+    }
+    EXPECT_TRUE(ui::waitUntil([&] {
+        return std::none_of(boxes.begin(), boxes.end(), [](HWND w) { return IsWindow(w); });
+    }));
     EXPECT_TRUE(tookFocus(p, p.iload));
     EXPECT_FALSE(ui::waitMessageBox(p.app.pid(), 500)) << "Enter on the box calculated again";
     EXPECT_EQ(ui::text(p.labels[3]), L"250");

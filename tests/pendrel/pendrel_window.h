@@ -137,16 +137,10 @@ struct PendrelWindow {
 // Holds Enter down in the window (the program polls the key state every 50 ms) until `done` or
 // for `ms`, then lets it go.
 inline bool holdEnter(HWND focusTarget, const std::function<bool()>& done, int ms = ui::kWait) {
-    if (!ui::focus(focusTarget)) return false;
-    INPUT key{};
-    key.type = INPUT_KEYBOARD;
-    key.ki.wVk = VK_RETURN;
-    key.ki.wScan = static_cast<WORD>(MapVirtualKeyW(VK_RETURN, MAPVK_VK_TO_VSC));
-    SendInput(1, &key, sizeof key);
-    bool ok = ui::waitUntil(done, ms, 5); // let go soon after: each 50 ms tick calculates again
-    key.ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(1, &key, sizeof key);
-    return ok;
+    if (!ui::focus(focusTarget) || !ui::keyDown(VK_RETURN)) return false;
+    const bool ok =
+        ui::waitUntil(done, ms, 5); // let go soon after: each 50 ms tick calculates again
+    return ui::keyUp(VK_RETURN) && ok;
 }
 
 // Drags the window by its title 10 px right and 5 px down in each of `steps` steps, 50 ms apart,
