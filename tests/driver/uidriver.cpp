@@ -452,6 +452,15 @@ bool pressKey(WORD vk, unsigned modifiers) {
     return sendInputsAndWait(std::move(inputs));
 }
 
+bool pressKeyUntil(WORD vk, unsigned modifiers, const std::function<bool()>& done, int tries,
+                   int ms) {
+    for (int n = 0; n < tries; ++n) {
+        if (!pressKey(vk, modifiers)) return false;
+        if (waitUntil(done, ms)) return true;
+    }
+    return false;
+}
+
 bool keyDown(WORD vk) {
     return sendInputsAndWait({virtualKey(vk, false)});
 }

@@ -104,6 +104,15 @@ HWND focusedWindow(HWND hwnd);
 enum Modifier : unsigned { NoModifier = 0, Shift = 1, Ctrl = 2, Alt = 4 };
 // Presses and releases virtual key `vk` with the modifiers held, into the foreground window.
 bool pressKey(WORD vk, unsigned modifiers = NoModifier);
+// Presses `vk` with the modifiers held until `done` holds (each press waited on for `ms`), at most
+// `tries` times: a shortcut right after a window of the program has been shown or has come back to
+// the front. Under Wine the program then takes in the window system's news of its focus and sets
+// its key state from the window system's, which knows nothing of keys sent by SendInput; taken in
+// between the modifier's press and the key's, that drops the modifier (Ctrl+I read as I). The
+// program has read the keys when pressKey returns, so a shortcut whose effect does not follow was
+// read without its modifier, and is pressed again.
+bool pressKeyUntil(WORD vk, unsigned modifiers, const std::function<bool()>& done, int tries = 3,
+                   int ms = 3000);
 // Presses `vk` (keyUp lets it go) into the foreground window, which has read it on return.
 bool keyDown(WORD vk);
 bool keyUp(WORD vk);

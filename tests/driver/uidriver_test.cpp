@@ -101,7 +101,9 @@ TEST(Driver, FocusMovedRightAfterAClickNeverCancelsIt) {
 TEST(Driver, ShortcutShowsErrorBox) {
     Fixture f;
     ASSERT_TRUE(ui::activate(f.main));
-    ASSERT_TRUE(ui::pressKey('T', ui::Ctrl));
+    // Right after the start: pressed again if read without its Ctrl.
+    ASSERT_TRUE(ui::pressKeyUntil('T', ui::Ctrl,
+                                  [&] { return ui::waitMessageBox(f.app.pid(), 0).has_value(); }));
     auto box = ui::waitMessageBox(f.app.pid());
     ASSERT_TRUE(box);
     EXPECT_EQ(box->title, L"Fixture error");

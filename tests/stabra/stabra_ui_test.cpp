@@ -103,8 +103,8 @@ TEST(StabraWindow, CalculatesWithTheButtonAndWithEnter) {
     for (const auto& c : cases) {
         SCOPED_TRACE(narrow(c.uo));
         if (c.adjustable != adjustable) {
-            ASSERT_TRUE(s.shortcut(c.adjustable ? 'R' : 'J'));
-            ASSERT_TRUE(ui::waitText(s.main, c.adjustable ? kCaptionAdjustable : kCaptionFixed));
+            const wchar_t* caption = c.adjustable ? kCaptionAdjustable : kCaptionFixed;
+            ASSERT_TRUE(s.shortcut(c.adjustable ? 'R' : 'J', [&] { return s.captionIs(caption); }));
             adjustable = c.adjustable;
         }
         ASSERT_TRUE(s.type(IDC_TXUO, c.uo));
@@ -155,8 +155,7 @@ TEST(StabraWindow, ModeCommandsAdaptTheWindowAndReset) {
     ASSERT_TRUE(ui::click(s.control(IDC_PLCOBLICZ)));
     ASSERT_TRUE(s.waitResults(L" 560 Ohm| 146.21 Ohm| 240 Ohm"));
 
-    ASSERT_TRUE(s.shortcut('R'));
-    ASSERT_TRUE(ui::waitText(s.main, kCaptionAdjustable));
+    ASSERT_TRUE(s.shortcut('R', [&] { return s.captionIs(kCaptionAdjustable); }));
     EXPECT_EQ(ui::text(s.control(IDC_LBLUOUT)), L"Uwy(min):");
     EXPECT_TRUE(s.visible(IDC_LBLUOMAX));
     EXPECT_TRUE(s.visible(IDC_TXUOMAX));
@@ -171,14 +170,12 @@ TEST(StabraWindow, ModeCommandsAdaptTheWindowAndReset) {
     ASSERT_TRUE(s.type(IDC_TXUOMAX, L"15"));
     ASSERT_TRUE(ui::pressKey(VK_RETURN));
     ASSERT_TRUE(s.waitResults(L" 680 Ohm| 1.8 kOhm| 270 Ohm"));
-    ASSERT_TRUE(s.shortcut('R'));
-    EXPECT_TRUE(s.waitResults(L"-|-|-"));
+    ASSERT_TRUE(s.shortcut('R', [&] { return s.results() == L"-|-|-"; }));
     EXPECT_EQ(ui::text(s.control(IDC_TXUO)), L"0");
     EXPECT_EQ(ui::text(s.control(IDC_TXUOMAX)), L"0");
 
     ASSERT_TRUE(s.type(IDC_TXUOMAX, L"15"));
-    ASSERT_TRUE(s.shortcut('J'));
-    ASSERT_TRUE(ui::waitText(s.main, kCaptionFixed));
+    ASSERT_TRUE(s.shortcut('J', [&] { return s.captionIs(kCaptionFixed); }));
     EXPECT_EQ(ui::text(s.control(IDC_LBLUOUT)), L"Uwy:");
     EXPECT_FALSE(s.visible(IDC_LBLUOMAX));
     EXPECT_FALSE(s.visible(IDC_TXUOMAX));
@@ -201,8 +198,7 @@ TEST(StabraWindow, OutOfRangeVoltageShowsTheErrorBoxAndResets) {
     for (const auto& c : cases) {
         SCOPED_TRACE(narrow(c.uo));
         if (c.adjustable != adjustable) {
-            ASSERT_TRUE(s.shortcut('R'));
-            ASSERT_TRUE(ui::waitText(s.main, kCaptionAdjustable));
+            ASSERT_TRUE(s.shortcut('R', [&] { return s.captionIs(kCaptionAdjustable); }));
             adjustable = true;
         }
         // Results on show first, so that the reset is seen.
@@ -238,8 +234,7 @@ TEST(StabraWindow, OutOfRangeVoltageShowsTheErrorBoxAndResets) {
 TEST(StabraAbout, OpensModallyAndOkClosesIt) {
     Stabra s;
     for (int opening = 0; opening < 2; ++opening) {
-        ASSERT_TRUE(s.shortcut('I'));
-        HWND about = ui::waitTopWindow(s.app.pid(), L"O programie...");
+        HWND about = s.openAbout();
         ASSERT_NE(about, nullptr);
         EXPECT_EQ(GetWindow(about, GW_OWNER), s.main);
         EXPECT_TRUE(GetWindowLongW(about, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
@@ -295,7 +290,8 @@ TEST(StabraKeyboard, TypingGoesToTheVoltageBox) {
          "5\n", L"5", L" 560 Ohm| 146.21 Ohm| 240 Ohm"},
         {"the adjustable mode command",
          [](const Stabra& s) {
-             return ui::pressKey('R', ui::Ctrl) && ui::waitText(s.main, kCaptionAdjustable);
+             return ui::pressKeyUntil('R', ui::Ctrl,
+                                      [&] { return s.captionIs(kCaptionAdjustable); });
          },
          "5\t15\n", L"5", L" 680 Ohm| 1.8 kOhm| 270 Ohm"},
     };
@@ -327,8 +323,7 @@ TEST(StabraKeyboard, FocusComesBackToTheControlThatHadIt) {
 // A screen reader names each box after the caption in front of it.
 TEST(StabraAccessibility, BoxesAreNamedAfterTheirCaptions) {
     Stabra s;
-    ASSERT_TRUE(s.shortcut('R'));
-    ASSERT_TRUE(ui::waitText(s.main, kCaptionAdjustable));
+    ASSERT_TRUE(s.shortcut('R', [&] { return s.captionIs(kCaptionAdjustable); }));
     for (auto [box, caption] : {std::pair{IDC_TXUO, IDC_LBLUOUT},
                                 {IDC_TXUOMAX, IDC_LBLUOMAX},
                                 {IDC_TXR1, IDC_LBLR1},
@@ -367,8 +362,7 @@ TEST(StabraAbout, LinkLinesStartTheBrowserAndTheDialogStays) {
     ASSERT_TRUE(CopyFileW(ui::programPath(L"stabra.exe").c_str(), copy.c_str(), FALSE));
 
     Stabra s(copy);
-    ASSERT_TRUE(s.shortcut('I'));
-    HWND about = ui::waitTopWindow(s.app.pid(), L"O programie...");
+    HWND about = s.openAbout();
     ASSERT_NE(about, nullptr);
     // The browser may take seconds to start: a click is repeated only after a long wait.
     ASSERT_TRUE(ui::clickUntil(
@@ -388,14 +382,13 @@ TEST(StabraAbout, LinkLinesStartTheBrowserAndTheDialogStays) {
 
 TEST(StabraWindow, CtrlXEndsTheProgram) {
     Stabra s;
-    ASSERT_TRUE(s.shortcut('X'));
+    ASSERT_TRUE(s.shortcut('X', [&] { return !s.app.running(); }));
     EXPECT_EQ(s.app.waitExit(), 0u);
 }
 
 TEST(StabraWindow, CloseBoxEndsTheProgramAfterTheAboutDialog) {
     Stabra s;
-    ASSERT_TRUE(s.shortcut('I'));
-    HWND about = ui::waitTopWindow(s.app.pid(), L"O programie...");
+    HWND about = s.openAbout();
     ASSERT_NE(about, nullptr);
     PostMessageW(about, WM_SYSCOMMAND, SC_CLOSE, 0);
     ASSERT_TRUE(ui::waitUntil([&] { return IsWindowEnabled(s.main) != FALSE; }));

@@ -6,8 +6,10 @@
 
 #include <commctrl.h>
 
+#include <functional>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <utility>
 
 // Closes the foreground dialog or message box `hwnd` with Enter, as a keyboard user does.
@@ -34,7 +36,22 @@ struct Stabra {
         return ui::waitUntil([&] { return results() == expected; });
     }
 
-    bool shortcut(WORD key) const { return ui::activate(main) && ui::pressKey(key, ui::Ctrl); }
+    // Presses Ctrl+`key` in the main window until `done` holds (ui::pressKeyUntil).
+    bool shortcut(WORD key, const std::function<bool()>& done) const {
+        return ui::activate(main) && ui::pressKeyUntil(key, ui::Ctrl, done);
+    }
+    bool captionIs(std::wstring_view caption) const { return ui::text(main) == caption; }
+
+    // Presses Ctrl+I into the foreground window until the About dialog shows; the dialog, or null.
+    HWND aboutByCtrlI() const {
+        HWND dialog = nullptr;
+        ui::pressKeyUntil('I', ui::Ctrl, [&] {
+            return (dialog = ui::waitTopWindow(app.pid(), L"O programie...", 0)) != nullptr;
+        });
+        return dialog;
+    }
+    // Opens the About dialog from the main window; the dialog, or null.
+    HWND openAbout() const { return ui::activate(main) ? aboutByCtrlI() : nullptr; }
 
     // True once `hwnd` is the foreground window and its control `id` has the keyboard focus.
     bool waitFocus(HWND hwnd, int id) const {
@@ -45,8 +62,8 @@ struct Stabra {
 
     // Opens the About dialog with Ctrl+I and closes it with Enter, into the foreground window.
     bool aboutByKeyboard() const {
-        return ui::pressKey('I', ui::Ctrl) &&
-               enterCloses(ui::waitTopWindow(app.pid(), L"O programie..."));
+        HWND dialog = aboutByCtrlI();
+        return dialog && enterCloses(dialog);
     }
 
     // Replaces the text of an edit box by typing.
