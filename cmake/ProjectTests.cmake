@@ -9,7 +9,7 @@ macro(project_add_googletest)
 endmacro()
 
 # project_add_test(NAME <name> SOURCES <files...> [LIBS <targets...>] [LABELS <labels...>]
-#                  [RESOURCE_LOCK <name>] [TIMEOUT <seconds>] [SCREENS <screen...>])
+#                  [TIMEOUT <seconds>] [SCREENS <screen...>])
 # One GoogleTest executable, one CTest test. When cross-compiling, CTest runs it through
 # CMAKE_CROSSCOMPILING_EMULATOR (Wine in the project's prefix). Each SCREENS entry adds the same
 # executable once more as <name>_<screen>, on another Wine screen: dpi<n> (the screen's DPI),
@@ -17,7 +17,7 @@ endmacro()
 # (the system colours of a contrast theme). Under Wine every test takes one display slot (CTest's
 # resource "display", which scripts/test provides; cmake/wine-run).
 function(project_add_test)
-  cmake_parse_arguments(T "" "NAME;RESOURCE_LOCK;TIMEOUT" "SOURCES;LIBS;LABELS;SCREENS" ${ARGN})
+  cmake_parse_arguments(T "" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS;SCREENS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest_main)
   if(NOT T_TIMEOUT)
@@ -45,9 +45,6 @@ function(project_add_test)
     endif()
     if(T_LABELS)
       set_tests_properties(${test} PROPERTIES LABELS "${T_LABELS}")
-    endif()
-    if(T_RESOURCE_LOCK)
-      set_tests_properties(${test} PROPERTIES RESOURCE_LOCK ${T_RESOURCE_LOCK})
     endif()
   endforeach()
 endfunction()

@@ -94,6 +94,8 @@ TEST(Calculate, RangeIsInclusiveInEveryCheckedField) {
         {0, L"30", L"0", true},
         {0, L"1.24", L"0", false},
         {0, L"30.1", L"0", false},
+        {0, L"1.2499999", L"0", false}, // the nearest single-precision values outside
+        {0, L"30.000002", L"0", false},
         {0, L"", L"0", false},
         {0, L"-5", L"0", false},
         {0, L"abc", L"0", false},
@@ -105,6 +107,8 @@ TEST(Calculate, RangeIsInclusiveInEveryCheckedField) {
         {1, L"1.25", L"1.24", false},
         {1, L"1.25", L"30.1", false},
         {1, L"5", L"31", false},
+        {1, L"1.2499999", L"12", false},
+        {1, L"5", L"30.000002", false},
         {1, L"", L"12", false},
         {1, L"5", L"", false},
         // The maximum must lie above the minimum.

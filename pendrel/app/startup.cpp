@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -16,11 +17,16 @@
 
 namespace pendrel {
 
-int runNetwork(std::span<const Schema* const> shares, std::span<const std::string_view> order) {
+KindRegistry programKinds() {
     KindRegistry kinds;
     registerCoreKinds(kinds);
     registerWindowKinds(kinds);
     registerMathParse(kinds);
+    return kinds;
+}
+
+int runNetwork(std::span<const Schema* const> shares, std::span<const std::string_view> order,
+               const KindRegistry& kinds) {
     Gate gate; // lives until the process ends (below), a search worker still using it
     ParseErrorBox parseErrorBox(gate);
     std::unique_ptr<Network> network;
@@ -29,7 +35,7 @@ int runNetwork(std::span<const Schema* const> shares, std::span<const std::strin
         network = Network::build(combine(shares, order), kinds,
                                  {.reporter = &parseErrorBox, .gate = &gate});
         form = &network->get<MainForm>(kMainForm);
-    } catch (const SchemaError& e) {
+    } catch (const std::exception& e) { // a fault in the tables, or any other (out of memory)
         const std::wstring text = L"The program cannot start:\n" + cp1251ToWide(e.what());
         MessageBoxW(nullptr, text.c_str(), L"Pendrel", MB_OK | MB_ICONERROR);
         return 1;

@@ -7,22 +7,18 @@
 
 #include <functional>
 #include <future>
+#include <new>
 #include <string>
 #include <vector>
 
 namespace pendrel {
 namespace {
 
-// Starts the program's network from `shares` on a thread of its own (after `prepare` there), and
+// Starts the program's network on a thread of its own (`start` calls runNetwork there), and
 // checks the fault box that must come instead of the main window: titled "Pendrel", an error
 // with OK alone, naming each of `named`. Answers it and expects exit code 1.
-void expectFaultBox(
-    std::vector<const Schema*> shares, const std::vector<std::wstring>& named,
-    const std::function<void()>& prepare = [] {}) {
-    auto code = std::async(std::launch::async, [&] {
-        prepare();
-        return runNetwork(shares, creationOrder());
-    });
+void expectFaultBox(const std::function<int()>& start, const std::vector<std::wstring>& named) {
+    auto code = std::async(std::launch::async, start);
     const auto box = ui::waitMessageBox(GetCurrentProcessId());
     if (!box) { // the program runs without the box and ends the process when it ends
         ADD_FAILURE() << "no fault box";
@@ -51,22 +47,65 @@ TEST(StartUp, AFaultInTheTablesIsShownAndTheProgramEndsWithCodeOne) {
     Schema title = titleBar();
     for (auto& row : title.events)
         if (row.to == "Hub_Close") row.to = "Hub_Closed";
-    expectFaultBox(sharesWith(titleBar(), title), {L"Hub_Closed", L"ChildPanel_Title"});
+    expectFaultBox([&] { return runNetwork(sharesWith(titleBar(), title), creationOrder()); },
+                   {L"Hub_Closed", L"ChildPanel_Title"});
 }
 
-// Refuses to let the thread make a window of the class "ComboBox".
-LRESULT CALLBACK refuseComboBox(int code, WPARAM wp, LPARAM lp) {
-    wchar_t name[32] = L"";
-    if (code == HCBT_CREATEWND && GetClassNameW(reinterpret_cast<HWND>(wp), name, 32) &&
-        lstrcmpiW(name, L"ComboBox") == 0)
+// Refuses to let the thread make a window of the class `refused`.
+const wchar_t* refused = L"";
+LRESULT CALLBACK refuseClass(int code, WPARAM wp, LPARAM lp) {
+    wchar_t name[64] = L"";
+    if (code == HCBT_CREATEWND && GetClassNameW(reinterpret_cast<HWND>(wp), name, 64) &&
+        lstrcmpiW(name, refused) == 0)
         return 1;
     return CallNextHookEx(nullptr, code, wp, lp);
 }
 
-TEST(StartUp, AWindowThatCannotBeMadeIsShownAsAFaultWithItsKindAndRow) {
-    expectFaultBox(allShares(), {L"ComboBox_R1", L"(ComboBox)"}, [] {
-        SetWindowsHookExW(WH_CBT, refuseComboBox, nullptr, GetCurrentThreadId());
-    });
+TEST(StartUp, AWindowThatCannotBeMadeIsShownAsAFault) {
+    const struct {
+        const wchar_t* windowClass;
+        std::vector<std::wstring> named;
+    } cases[] = {
+        // First: the process makes the GUI thread's window once, in the first network that
+        // gets as far as its windows.
+        {L"PendrelGuiThread", {L"the GUI thread's message window cannot be made"}},
+        {L"ComboBox", {L"ComboBox_R1", L"(ComboBox)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "refused: " << c.windowClass);
+        expectFaultBox(
+            [&] {
+                refused = c.windowClass;
+                const HHOOK hook =
+                    SetWindowsHookExW(WH_CBT, refuseClass, nullptr, GetCurrentThreadId());
+                const int code = runNetwork(allShares(), creationOrder());
+                UnhookWindowsHookEx(hook);
+                return code;
+            },
+            c.named);
+    }
+}
+
+// An element that runs out of memory as it is configured: an error that is not the tables'.
+class OutOfMemory : public Element {
+  public:
+    struct Surface {
+        static constexpr std::string_view kind = "OutOfMemory";
+        static constexpr Points points{};
+    };
+    OutOfMemory() { declareSurface<Surface>(); }
+    void configure(const BuildContext&) override { throw std::bad_alloc(); }
+};
+
+TEST(StartUp, AnyOtherErrorWhileTheNetworkIsBuiltIsShownAsAFault) {
+    KindRegistry kinds = programKinds();
+    kinds.add<OutOfMemory>();
+    const Schema extra{.elements = {{"OutOfMemory_Here", "OutOfMemory"}}};
+    std::vector<const Schema*> shares = allShares();
+    shares.push_back(&extra);
+    std::vector<std::string_view> order(creationOrder().begin(), creationOrder().end());
+    order.push_back("OutOfMemory_Here");
+    expectFaultBox([&] { return runNetwork(shares, order, kinds); }, {L"bad_alloc"});
 }
 
 } // namespace

@@ -50,6 +50,34 @@ TEST(Gate, LevelsReleaseAllAndReenter) {
     again.join(); // free again
 }
 
+// A box or a drag opened while one level is held frees the gate while it is open and holds it again
+// when it closes.
+TEST(Gate, OneLevelReleasedForABoxIsHeldAgainAfterIt) {
+    Gate gate;
+    std::atomic<int> othersIn = 0;
+    const auto other = [&] {
+        GateLock hold(gate);
+        ++othersIn;
+    };
+    gate.enter();
+    std::thread during;
+    {
+        GateRelease box(gate);
+        EXPECT_FALSE(gate.held());
+        during = std::thread(other);
+        EXPECT_TRUE(eventually([&] { return othersIn == 1; })) << "the box did not free the gate";
+    }
+    during.join();
+    EXPECT_TRUE(gate.held()) << "the level released for the box was not taken back";
+    std::thread after(other);
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(othersIn, 1) << "another thread got in after the box closed";
+    gate.leave();
+    after.join();
+    EXPECT_EQ(othersIn, 2);
+    EXPECT_FALSE(gate.held());
+}
+
 TEST(Gate, YieldLetsAWaiterInBetweenTwoSteps) {
     Gate gate;
     std::atomic<int> steps = 0;
@@ -144,6 +172,63 @@ TEST(Gate, AWaiterThatServesRequestsCannotBeDeadlocked) {
     gate.setWaiter(nullptr);
     EXPECT_TRUE(served) << "the waiting thread did not serve the request";
     EXPECT_EQ(servedOn, gui);
+}
+
+// A waiter that notes every thread that waits through it; a wait that no wake() ends within 5 s
+// is noted too, and given up (returning early is harmless), so a fault cannot hang a test.
+class NotingWaiter : public GateWaiter {
+  public:
+    explicit NotingWaiter(std::thread::id owner) : owner_(owner) {}
+    void wait() override {
+        std::unique_lock lock(mutex_);
+        ++waits;
+        if (std::this_thread::get_id() != owner_) ++strangers;
+        if (!changed_.wait_for(lock, 5s, [&] { return woken_; })) ++stalls;
+        woken_ = false;
+    }
+    void wake() override {
+        std::lock_guard lock(mutex_);
+        woken_ = true;
+        changed_.notify_all();
+    }
+    bool clean() {
+        std::lock_guard lock(mutex_);
+        return strangers == 0 && stalls == 0;
+    }
+    int waits = 0, strangers = 0, stalls = 0; // under mutex_ while threads run
+
+  private:
+    std::thread::id owner_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool woken_ = false;
+};
+
+// The GUI thread waits through its waiter while the search worker yields at every step and waits
+// on the condition variable: both waiting in the one waiter, one would take the other's wake-up
+// and both would stall (the window would freeze at Calculate, Enter or Close during a search).
+TEST(Gate, OnlyTheThreadThatRegisteredAWaiterWaitsThroughIt) {
+    Gate gate;
+    NotingWaiter waiter(std::this_thread::get_id());
+    gate.setWaiter(&waiter);
+    std::atomic<bool> workerIn = false, stop = false;
+    std::thread worker([&] {
+        GateLock hold(gate);
+        workerIn = true;
+        while (!stop)
+            gate.yield();
+    });
+    ASSERT_TRUE(eventually([&] { return workerIn.load(); }));
+    int turns = 0;
+    for (; turns < 2000 && waiter.clean(); ++turns)
+        GateLock hold(gate);
+    stop = true;
+    worker.join();
+    gate.setWaiter(nullptr);
+    EXPECT_EQ(turns, 2000);
+    EXPECT_EQ(waiter.strangers, 0) << "another thread waited in this thread's waiter";
+    EXPECT_EQ(waiter.stalls, 0) << "a wait in the waiter was never woken";
+    EXPECT_GT(waiter.waits, 0) << "this thread never waited for the worker";
 }
 
 // A search loop on a worker that holds the network gate, and a "direct calculation" on this

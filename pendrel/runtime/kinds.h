@@ -238,12 +238,12 @@ class Memory : public Element {
     TData held_;
 };
 
+class ChildContainer;
+
 // The inside face of a container: the same points as its container, mirrored. The container's
 // work input n fires its event output doWorkN; its event input onEventN fires the container's
 // event output n; its data output DataN answers through the container's data input n; the
 // container's data output n answers through its data input VarN.
-class ChildContainer;
-
 class EditMulti : public Element {
   public:
     void setCounts(std::size_t work, std::size_t event, std::size_t data, std::size_t var);

@@ -1,7 +1,8 @@
 // The schema as data, the kind registry and the builder.
 //
-// A share of the network is a Schema: element rows (creation order), event links and data links,
-// each naming elements by role and points by name. Build order:
+// A share of the network is a Schema: element rows, event links and data links, each naming
+// elements by role and points by name (the program joins its shares into one Schema whose rows
+// stand in its creation order, combine() below). Build order:
 //   1. create every element in row order (its parent: the host row, see Schema::host);
 //   2. apply every element's settings, in row order and in the order of its settings, and make
 //      the points whose number follows a setting (Element::numberPoints);

@@ -57,10 +57,10 @@ TEST(Builder, FaultsInTheTablesFailAtBuildTimeNamingTheirRow) {
          {"H onEvent3 -> A doEvent"}},
         {"one output linked twice",
          {two, {{"A", "onOut", "B", "doEvent"}, {"A", "onOut", "A", "doEvent"}}},
-         {"A onOut -> A doEvent", "linked twice"}},
+         {"A onOut -> A doEvent", "A onOut is linked twice"}},
         {"one data input linked twice",
          {two, {}, {{"A", "In", "B", "Out"}, {"A", "In", "A", "Out"}}},
-         {"A In <- A Out", "linked twice"}},
+         {"A In <- A Out", "A In is linked twice"}},
         {"host not first", {two, {}, {}, "B"}, {"B"}},
         {"content on a kind without one", {{{"A", "Probe", {}, &empty}}}, {"A"}},
     };

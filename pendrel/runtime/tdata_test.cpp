@@ -278,6 +278,10 @@ TEST(CodePage, Windows1251) {
                            "b\xD0"),
               "a?b?"); // stray and cut-off sequences
     EXPECT_EQ(utf8ToCp1251("\xF0\x9F\x98\x80!"), "?!");
+    // Continuation bytes where a character should start: each one is a character of its own.
+    EXPECT_EQ(utf8ToCp1251("a\x80\xBF"
+                           "b\xD0\xBC\xA9"),
+              "a??b\xEC?");
     EXPECT_EQ(textValue("Вт"), TData::fromText("\xC2\xF2"));
 }
 

@@ -59,6 +59,12 @@ TEST_F(Networks, DirectCalculation) {
         {"5", "", "0", "500", "10"},                           // the empty R1 entry
         {"4.375", "500", "1220", "587", "7.45315161839864"},   // 1220.5 goes to the even 1220
         {"10.625", "500", "3662", "1427", "7.44569025928521"}, // 3661.5 goes to 3662
+        // The ideal R2 reaches the ratio unrounded: 330.24 gives 326.499…, where 330 would give
+        // 326.502 and R2 327; 2046.72 gives 1967.504 (2047: 1967.493, R2 1967); 2085.12 gives
+        // 2061.495 (2085: 2061.502, R2 2062).
+        {"2.97", "240", "326", "625", "4.752"},
+        {"4.37", "820", "1968", "518", "8.43629343629344"},
+        {"12.11", "240", "2061", "2556", "4.73787167449139"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("Uout \"") + c.uout + "\", R1 \"" + c.r1 + "\"");
@@ -78,6 +84,8 @@ TEST_F(Networks, ExactSearchCountsUpFromTwoEveryTime) {
         {"12", "1000", "8264", "1379", "8.70195794053662"}, // 8194 directly
         {"1.25", "240", "2", "259", "4.82625482625483"},    // 2 already exceeds 1.25 V
         {"", "240", "2", "0", "0"},                         // Uout 0: the first candidate
+        // 104 reaches 2.26034 V exactly: the search ends at the first candidate above Uout.
+        {"2.26034", "130", "105", "5924", "0.381556380823768"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("Uout \"") + c.uout + "\", R1 \"" + c.r1 + "\"");
@@ -132,6 +140,8 @@ struct RegulatorCase {
     bool warning;
 };
 
+// The rating's thresholds 0.125, 0.25, 0.5, 1 and 2 W, each from both sides: a need N = P3 / 0.7
+// exactly at a threshold keeps the lower rating, the next Iн up takes the higher one.
 TEST_F(Networks, CurrentRegulator) {
     const RegulatorCase cases[] = {
         {"1.5", "0.833333333333333", "1.875", "3", false},
@@ -148,6 +158,11 @@ TEST_F(Networks, CurrentRegulator) {
         {"0.56", "2.23214285714286", "0.700000000000001", "2", false},        // N just above 1
         {"0.0700000000000001", "17.8571428571428", "0.0875", "0.125", false}, // N 0.125
         {"0.07", "17.8571428571429", "0.0875000000000002", "0.25", false},    // N above 0.125
+        {"1.12000000000001", "1.11607142857142", "1.40000000000001", "3", false}, // N above 2
+        {"0.28", "4.46428571428571", "0.35", "0.5", false},                       // N exactly 0.5
+        {"0.280000000000001", "4.4642857142857", "0.350000000000001", "1", false}, // above 0.5
+        {"0.14", "8.92857142857143", "0.175", "0.25", false},                     // N exactly 0.25
+        {"0.140000000000001", "8.92857142857136", "0.175000000000001", "0.5", false}, // above
         {"10", "0.125", "12.5", "3", true},
         {"", "0", "0", "0.125", true},
         {"-1", "-1.25", "-1.25", "0.125", true},

@@ -257,6 +257,9 @@ TEST_F(EvaluatorTest, NestingDepthIsBounded) {
         {nested(maxNestingDepth + 1, "ln("), {}, 0, 1},
         {std::string(60000, '('), {}, 0, 1},
         {repeat(30000, "-(") + "1", {}, 0, 1},
+        // The bound is on the depth: groups and calls side by side, far more than it, are fine.
+        {repeat(maxNestingDepth * 4, "(1)+") + "0", {}, maxNestingDepth * 4, 0},
+        {repeat(maxNestingDepth * 2, "sqrt(4)-(1)+") + "0", {}, maxNestingDepth * 2, 0},
     });
 }
 

@@ -24,8 +24,10 @@ const wchar_t kTooltipProp[] = L"PendrelTooltip";
 // Each window made by this layer: its control object (null once that is gone) and the window
 // procedure that Control::windowProc stands in front of. A table of the process's own, not window
 // properties or the common controls' subclass chain: under Wine every property access is a server
-// call, and that chain makes one for each message the window gets. Never destroyed: a window may
-// still get a message while the process ends.
+// call, and that chain makes one for each message the window gets. Nor GWLP_USERDATA, which holds
+// one pointer owned by the object: a window may still get messages after its control object is
+// gone, and then needs its original procedure, which the table keeps. Never destroyed: a window
+// may still get a message while the process ends.
 struct Subclass {
     Control* control = nullptr;
     WNDPROC original = DefWindowProcW;
@@ -123,6 +125,9 @@ int Control::dpiOf(HWND hwnd) {
 }
 
 HWND Control::create(const wchar_t* className, DWORD style, DWORD exStyle, const CreateArgs& args) {
+    // A child's ID (what WM_COMMAND and the UI tests name it by) need only differ from its
+    // siblings'; one counter for the process gives each control its own. Static: controls are
+    // made on the GUI thread alone, and their windows know nothing of the network they belong to.
     static int nextId = 100;
     if (args.parent) style |= WS_CHILD | WS_CLIPSIBLINGS;
     if (args.visible) style |= WS_VISIBLE;

@@ -4,6 +4,8 @@
 #include "gate.h"
 #include "messages.h"
 
+#include <stdexcept>
+
 namespace pendrel::win {
 
 namespace {
@@ -71,6 +73,8 @@ void GuiThread::start(Gate& gate) {
     RegisterClassW(&wc);
     sink = CreateWindowExW(0, wc.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                            wc.hInstance, nullptr);
+    // Without it every thread would count as the GUI thread and touch windows itself.
+    if (!sink) throw std::runtime_error("the GUI thread's message window cannot be made");
     guiThreadId = GetCurrentThreadId();
     gate.setWaiter(waiter);
 }

@@ -17,7 +17,7 @@ class GuiThread {
     // Makes the calling thread the GUI thread (the first call, before any element runs): creates
     // the hidden message-only window that carries the other threads' requests. Makes the thread
     // serve sent messages while it waits for `gate`, the gate of the network it runs (each call
-    // adds its gate).
+    // adds its gate). Throws std::runtime_error when the window cannot be made.
     static void start(Gate& gate);
     // Whether the caller is the GUI thread (also while there is none yet).
     static bool isCurrent();
