@@ -1,5 +1,6 @@
 #include "about_dialog.h"
 
+#include "accessible_name.h"
 #include "forms.h"
 #include "resource.h"
 #include "version.h"
@@ -251,6 +252,8 @@ void fAbout::createControls() {
     iconArgs.bounds = forms::pixelRect(kIcon, dpi_);
     HWND iconControl = forms::createControl(iconArgs);
     SendMessageW(iconControl, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
+    // A picture without a text: a screen reader says what it is.
+    win32::setAccessibleName(iconControl, L"Ikona programu Kwarto");
 
     int fontIndex = 0;
     for (const LabelRow& l : kLabels) {

@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "about_dialog.h"
+#include "accessible_name.h"
 #include "calculation.h"
 #include "forms.h"
 #include "number_reading.h"
@@ -25,6 +26,10 @@ constexpr wchar_t kCaptionFixed[] = L"Kwarto - jednonapięciowy";
 constexpr wchar_t kCaptionAdjustable[] = L"Kwarto - regulowany";
 constexpr wchar_t kTipUoFixed[] = L"Pożądane napięcie wyjściowe.";
 constexpr wchar_t kTipUoAdjustable[] = L"Minimalne napięcie wyjściowe.";
+constexpr wchar_t kTipSchematic[] =
+    L"Ogólny schemat elektryczny zasilacza opartego o układ stabra.";
+// What a screen reader says for the calculate button, whose caption is spaced letters.
+constexpr wchar_t kNameOblicz[] = L"Oblicz";
 
 constexpr Twips kClientSize = {0, 0, 5190, 3975};
 
@@ -261,9 +266,14 @@ void pStabra::createControls() {
     tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_,
                                nullptr, instance_, nullptr);
-    addTool(IDC_IMAGE1, L"Ogólny schemat elektryczny zasilacza opartego o układ stabra.");
+    addTool(IDC_IMAGE1, kTipSchematic);
     addTool(IDC_TXUO, kTipUoFixed);
     addTool(IDC_TXUOMAX, L"Maksymalne napięcie wyjściowe.");
+
+    // A screen reader says what the button does as one word, not its spaced letters, and names
+    // the picture by its tooltip.
+    win32::setAccessibleName(control(IDC_PLCOBLICZ), kNameOblicz);
+    win32::setAccessibleName(control(IDC_IMAGE1), kTipSchematic);
 }
 
 void pStabra::dpiChanged(int dpi, const RECT& suggested) {

@@ -18,6 +18,9 @@ struct WindowSettings {
     std::int32_t tabOrder = 0; // n > 0: place n of the tab sequence
     std::int32_t color = look::kButtonFaceColour;
     std::string hint; // empty: no tooltip
+    // The name a screen reader says for the window where its text on the screen does not say
+    // what it does (a symbol, a line, a picture); empty: the name the system gives it.
+    std::string accessibleName;
     std::string fontName = "MS Sans Serif";
     std::int32_t fontSize = 8;  // cell height fontSize + 6
     std::int32_t fontStyle = 0; // look::FontStyle bits
@@ -30,6 +33,7 @@ struct WindowSettings {
         f("TabOrder", tabOrder);
         f("Color", color);
         f("Hint", hint);
+        f("AccessibleName", accessibleName);
         f("FontName", fontName);
         f("FontSize", fontSize);
         f("FontStyle", fontStyle);

@@ -94,7 +94,9 @@ const Schema& controls() {
                     label("Label_IminCaption", at(250, 155, 20, 15), sans10, "(I\u043d>",
                           OfCaption),
                     label("Label_IminUnit", at(330, 155, 20, 15), sans10, "\u043cA)", OfCaption),
-                    label("Label_Separator", at(240, 255, 120, 15), font("Times New Roman", 10),
+                    // A line of underscores: a screen reader says what it is.
+                    label("Label_Separator", at(240, 255, 120, 15),
+                          font("Times New Roman", 10) + text("AccessibleName", "Роздільник"),
                           std::string(46, '_'), OfCaption),
                     label("Label_IloadCaption", at(250, 280, 20, 15), sans10, "I\u043d", OfCaption),
                     label("Label_IloadUnit", at(330, 280, 15, 15), sans10, "A", OfCaption),

@@ -75,6 +75,11 @@ Settings legendFont(LegendLine::Look look) {
     return font("Arial", 8);
 }
 
+// A rule is a line of underscores: a screen reader says what it is instead.
+Settings ruleName(LegendLine::Look look) {
+    return look == LegendLine::Rule ? text("AccessibleName", "Роздільник") : Settings{};
+}
+
 // GroupBox_About with its legend labels (Label_About1 …); doWork1 shows or hides it.
 const Schema& ChildGroupBox_AboutContent() {
     static const Schema content = [] {
@@ -89,7 +94,8 @@ const Schema& ChildGroupBox_AboutContent() {
             s.elements.push_back({std::move(role), "Label",
                                   at(line.left, line.top, line.width, 15) +
                                       colour(kButtonFaceColour) + legendFont(line.look) +
-                                      caption(line.text) + labelSize(line.size)});
+                                      caption(line.text) + labelSize(line.size) +
+                                      ruleName(line.look)});
         }
         s.elements.push_back({"EditMulti", "EditMulti", {}});
         s.events.push_back({"EditMulti", "doWork1", "GroupBox_About", "doVisible"});
@@ -106,7 +112,8 @@ const Schema& ChildGroupBox_DesignContent() {
                 {"GroupBox_Design", "GroupBox",
                  pageBox() + font("Times New Roman", 9) + caption("Design")},
                 {"Image_Schematic", "Image",
-                 at(5, 15, 224, 349) + colour(rgb(255, 255, 255)) + text("Picture", "BITMAP0")},
+                 at(5, 15, 224, 349) + colour(rgb(255, 255, 255)) + text("Picture", "BITMAP0") +
+                     text("AccessibleName", "Схеми стабілізатора напруги і стабілізатора струму")},
                 {"EditMulti", "EditMulti", {}},
             },
         .events = {{"EditMulti", "doWork1", "Image_Schematic", "doLoad"}},

@@ -13,9 +13,11 @@ using namespace tables;
 
 namespace {
 
-// The title buttons follow the check box (place 6) in the tab sequence, left to right.
-Settings titleButton(int left, int tabPosition) {
-    return at(left, 7, 19, 19) + tabOrder(tabPosition);
+// The title buttons follow the check box (place 6) in the tab sequence, left to right. Each
+// shows a symbol; its hint says what it does, and a screen reader says the hint's words.
+Settings titleButton(int left, int tabPosition, std::string_view meaning) {
+    return at(left, 7, 19, 19) + tabOrder(tabPosition) + hint(meaning) +
+           text("AccessibleName", meaning);
 }
 
 // A click on Button_ShadeOnTop sets the height held by Memory_ShadeHeight, steps the on-top
@@ -31,13 +33,12 @@ const Schema& ChildPanel_TitleContent() {
                      caption("Pendrel ver " PENDREL_VERSION) +
                      hint("Simple tool to quick design your stabra project")},
                 {"Button_ShadeOnTop", "Button",
-                 titleButton(290, 7) + font("MS Sans Serif", 10) + caption("-") +
-                     hint("Shade-On top")},
+                 titleButton(290, 7, "Shade-On top") + font("MS Sans Serif", 10) + caption("-")},
                 {"Button_Minimize", "Button",
-                 titleButton(310, 8) + font("Times New Roman", 10, kBold | kUnderline) +
-                     caption("_") + hint("Minimize")},
+                 titleButton(310, 8, "Minimize") + font("Times New Roman", 10, kBold | kUnderline) +
+                     caption("_")},
                 {"Button_Close", "Button",
-                 titleButton(330, 9) + font("System", 10, kBold) + caption("X") + hint("Close")},
+                 titleButton(330, 9, "Close") + font("System", 10, kBold) + caption("X")},
                 {"Hub_Shade", "Hub", number("InCount", 1) + number("OutCount", 4)},
                 {"SizeWindow_Shade", "SizeWindow", {}},
                 {"Memory_ShadeHeight", "Memory", number("Default", 38)},

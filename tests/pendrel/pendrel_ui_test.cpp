@@ -340,6 +340,107 @@ TEST(PendrelScreenReader, RowsReadCaptionValueUnitAndInputsAreNamedByTheirCaptio
     EXPECT_EQ(ui::accessibleName(p.exact), L"Точний результат (slow)");
 }
 
+// What a screen reader says for every control (the name of each child window's client object
+// through MSAA), walking all child windows depth first in the window order: the title buttons by
+// what they do (their hints' words) while they show their symbols, each input after its
+// caption, the list of R1 too, the schematic by what it shows, the lines of underscores as
+// separators; every other control by its text.
+TEST(PendrelScreenReader, EveryControlIsNamedForWhatItIs) {
+    Pendrel p;
+    ASSERT_TRUE(p.ready());
+    // Class and name of each child window.
+    using Named = std::pair<std::wstring, std::wstring>;
+    const std::vector<Named> expected = {
+        // The title bar: its caption, then the buttons by what they do, not by "-", "_", "X".
+        {L"Static", L"Pendrel ver 1.8.1"},
+        {L"Button", L"Shade-On top"},
+        {L"Button", L"Minimize"},
+        {L"Button", L"Close"},
+        // The About page: its group box and the legend, the rule as a separator.
+        {L"Button", L"About"},
+        {L"Static", L"Pendrel (c) 2026 Pendrel team"},
+        {L"Static", L"Thanks to the Zvenko tool."},
+        {L"Static", L"Uout"},
+        {L"Static", L" - напруга на навантаженні."},
+        {L"Static", L"R1"},
+        {L"Static", L" - вибір опору резистора R1."},
+        {L"Static", L"R2"},
+        {L"Static", L" - розраховане значення резистора R2."},
+        {L"Static", L"R\u043d"},
+        {L"Static", L" - максимальне значення опору "},
+        {L"Static", L"навантаження при якому стабілізатор ще ."},
+        {L"Static", L"працює в лінійному режимі."},
+        {L"Static", L"I\u043d"},
+        {L"Static", L" - мінімальне значення струму через "},
+        {L"Static", L"навантаження при якому стабілізатор ще "},
+        {L"Static", L"працює в лінійному режимі."},
+        {L"Static", L"Роздільник"},
+        {L"Static", L"I\u043d"},
+        {L"Static", L" - струм в навантаженні."},
+        {L"Static", L"R3"},
+        {L"Static", L"- розрахований опір резистора R3."},
+        {L"Static", L"P(R3)"},
+        {L"Static", L" - потужність яка виділяється на "},
+        {L"Static", L"резисторі R3."},
+        {L"Static", L"R3power"},
+        {L"Static", L" - потужність резистора R3 розра-"},
+        {L"Static", L"хована з вимогами надійності (70%P(R3)) "},
+        {L"Static", L"і підігнана до найближчого стандартного "},
+        {L"Static", L"значення."},
+        // The Design page: its group box and the schematic, by what it shows.
+        {L"Button", L"Design"},
+        {L"Static", L"Схеми стабілізатора напруги і стабілізатора струму"},
+        // The right-hand column row by row: caption, input (named after its caption, the list of
+        // R1 too) or value, unit; the check box's frame has no text and nothing to do, the
+        // rating is empty before the first calculation.
+        {L"Static", L"Uout"},
+        {L"Edit", L"Uout"},
+        {L"Static", L"B"},
+        {L"Static", L"R1"},
+        {L"ComboBox", L"R1"},
+        {L"Static", L"Ом"},
+        {L"Static", L"R2="},
+        {L"Static", L"0"},
+        {L"Static", L"Ом"},
+        {L"Static", L"R\u043d<"},
+        {L"Static", L"0"},
+        {L"Static", L"Ом"},
+        {L"Static", L"(I\u043d>"},
+        {L"Static", L"0"},
+        {L"Static", L"\u043cA)"},
+        {L"Static", L""},
+        {L"Button", L"Точний результат (slow)"},
+        {L"Button", L"Calculate"},
+        {L"Static", L"Роздільник"},
+        {L"Static", L"I\u043d"},
+        {L"Edit", L"I\u043d"},
+        {L"Static", L"A"},
+        {L"Static", L"R3="},
+        {L"Static", L"0"},
+        {L"Static", L"Ом"},
+        {L"Static", L"P(R3)="},
+        {L"Static", L"0"},
+        {L"Static", L"Вт"},
+        {L"Static", L"(R3power="},
+        {L"Static", L""},
+        {L"Static", L"Вт)"},
+        {L"Button", L"About"},
+    };
+    std::vector<Named> seen;
+    std::string listed;
+    for (HWND c : ui::descendants(p.main)) {
+        seen.push_back({ui::className(c), ui::accessibleName(c)});
+        listed += "  " + utf8(seen.back().first) + " \"" + utf8(ui::text(c)) + "\": \"" +
+                  utf8(seen.back().second) + "\"\n";
+    }
+    EXPECT_EQ(seen, expected) << "class \"text\": name\n" << listed;
+
+    // The title buttons show their symbols still.
+    EXPECT_EQ(ui::text(p.shade), L"-");
+    EXPECT_EQ(ui::text(p.minimize), L"_");
+    EXPECT_EQ(ui::text(p.close), L"X");
+}
+
 TEST(PendrelPages, AboutButtonTurnsThePageOverByMouseAndBySpace) {
     Pendrel p;
     ASSERT_NE(p.about, nullptr);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -332,6 +333,75 @@ TEST(StabraAccessibility, BoxesAreNamedAfterTheirCaptions) {
         SCOPED_TRACE(box);
         EXPECT_EQ(ui::accessibleName(s.control(box)), ui::text(s.control(caption)));
     }
+}
+
+// What a screen reader says for every control of the window and of the About dialog (the name of
+// each child window's client object through MSAA), walked through all child windows: the edit
+// boxes after their captions, the calculate button as one word instead of its spaced letters,
+// the schematic by its tooltip.
+struct NamedControl {
+    int id;
+    std::wstring name;
+};
+
+void expectNames(HWND window, const std::vector<NamedControl>& expected) {
+    std::vector<int> seen;
+    for (HWND c : ui::descendants(window)) {
+        const int id = GetDlgCtrlID(c);
+        seen.push_back(id);
+        const auto row = std::find_if(expected.begin(), expected.end(),
+                                      [&](const NamedControl& n) { return n.id == id; });
+        if (row == expected.end()) {
+            ADD_FAILURE() << "control " << id << " (\"" << ui::utf8(ui::accessibleName(c))
+                          << "\") is not in the table";
+            continue;
+        }
+        EXPECT_EQ(ui::utf8(ui::accessibleName(c)), ui::utf8(row->name)) << "control " << id;
+    }
+    for (const NamedControl& n : expected)
+        EXPECT_NE(std::find(seen.begin(), seen.end(), n.id), seen.end()) << "no control " << n.id;
+}
+
+TEST(StabraAccessibility, EveryControlIsNamedForWhatItIs) {
+    Stabra s;
+    ASSERT_TRUE(ui::activate(s.main));
+    expectNames(s.main,
+                {
+                    {IDC_FRSCHEM, L"Schemat"},
+                    {IDC_IMAGE1, L"Ogólny schemat elektryczny zasilacza opartego o układ stabra."},
+                    {IDC_FRAME2, L"Dane"},
+                    {IDC_LBLUOUT, L"Uwy:"},
+                    {IDC_TXUO, L"Uwy:"},
+                    {IDC_LABEL1, L"V"},
+                    {IDC_LBLUOMAX, L"Uwy(max):"},
+                    {IDC_TXUOMAX, L"Uwy(max):"},
+                    {IDC_LBVMAX, L"V"},
+                    {IDC_FRAME1, L"Wynik"},
+                    {IDC_LBLR1, L"R1:"},
+                    {IDC_TXR1, L"R1:"},
+                    {IDC_LBLPR, L"Pr:"},
+                    {IDC_TXPR, L"Pr:"},
+                    {IDC_LBLR2, L"R2:"},
+                    {IDC_TXR2, L"R2:"},
+                    {IDC_PLCOBLICZ, L"Oblicz"},
+                });
+    // The caption on the screen stays as it is.
+    EXPECT_EQ(ui::text(s.control(IDC_PLCOBLICZ)), L"&O  b  l  i  c  z");
+
+    HWND about = s.openAbout();
+    ASSERT_NE(about, nullptr);
+    expectNames(about, {
+                           {IDC_ABOUT_ICON, L"Ikona programu Kwarto"},
+                           {IDC_ABOUT_LABEL1, L"Kwarto"},
+                           {IDC_ABOUT_LABEL6, L"V. 1.11"},
+                           {IDC_ABOUT_LABEL3, L"Autor: Zespół Kwarto"},
+                           {IDC_ABOUT_LABEL2, L"Program służy do projektowania zasilaczy "
+                                              L"stabilizowanych w oparciu o scalony stabilizator "
+                                              L"napięcia stabra."},
+                           {IDC_ABOUT_LABEL4, L"www: https://kwarto.example.org/"},
+                           {IDC_ABOUT_LABEL5, L"e-mail: kwarto@example.org"},
+                           {IDC_PLCCLOSEABOUT, L"OK"},
+                       });
 }
 
 // Lines written by the stand-in browser (bin/fake-browser/iexplore.exe).

@@ -1,5 +1,6 @@
 #include "control.h"
 
+#include "accessible_name.h"
 #include "window_dpi.h"
 
 #include <mutex>
@@ -330,6 +331,11 @@ bool Control::reflect(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
 LRESULT Control::wndProc(UINT msg, WPARAM wp, LPARAM lp) {
     LRESULT result = 0;
     if (reflect(msg, wp, lp, result)) return result;
+    if (msg == WM_GETOBJECT) {
+        const std::wstring name = accessibleName();
+        if (!name.empty() && win32::answerAccessibleName(hwnd_, wp, lp, name.c_str(), result))
+            return result;
+    }
     if (msg == WM_SIZE) {
         for (HWND c = GetWindow(hwnd_, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
             if (Control* child = from(c)) child->onParentResized(LOWORD(lp));

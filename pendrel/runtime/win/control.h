@@ -40,8 +40,9 @@ struct CreateArgs {
     std::wstring text;
     FontDesc font;
     std::int32_t colour = look::kButtonFaceColour;
-    std::wstring hint;   // tooltip text; empty: no tooltip
-    int tabPosition = 0; // n > 0: place n in the window's tab sequence
+    std::wstring hint;           // tooltip text; empty: no tooltip
+    std::wstring accessibleName; // for screen readers; empty: the name the system gives
+    int tabPosition = 0;         // n > 0: place n in the window's tab sequence
     bool visible = true;
     bool fitText = false; // the size of the text on one line in the font, not width and height
 };
@@ -119,6 +120,9 @@ class Control {
     virtual void onParentResized(int /*clientWidth*/) {}
     // Called after applyDpi laid the control out at a new DPI.
     virtual void onDpiChanged() {}
+    // The name a screen reader says for the window (WM_GETOBJECT); empty: the name the system
+    // gives it. By default the accessibleName it was created with.
+    virtual std::wstring accessibleName() const { return design_.accessibleName; }
 
     HFONT font() const { return font_; }
     // The size of `text` on one line in the window's font, or in `font`.

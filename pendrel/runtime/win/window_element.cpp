@@ -28,6 +28,7 @@ win::CreateArgs WindowElement::createArgs(const surface::WindowSettings& s) cons
     a.tabPosition = s.tabOrder;
     a.colour = s.color;
     a.hint = wide(s.hint);
+    a.accessibleName = wide(s.accessibleName);
     a.font = {
         .name = wide(s.fontName), .size = s.fontSize, .style = s.fontStyle, .colour = s.fontColor};
     return a;

@@ -375,6 +375,17 @@ void ComboBox::onCommand(WORD code) {
     }
 }
 
+std::wstring ComboBox::accessibleName() const {
+    if (std::wstring name = WindowElement::accessibleName(); !name.empty()) return name;
+    // Windows' standard object of a combo box takes its name from the caption before it, as it
+    // does for an edit; Wine's names it by the picked entry, which says nothing of what the list
+    // is for. The caption, given here, is what both then say.
+    const HWND before = GetWindow(hwnd(), GW_HWNDPREV);
+    return before && dynamic_cast<const Label*>(win::Control::from(before))
+               ? win::windowText(before)
+               : std::wstring{};
+}
+
 // BitBtn
 
 BitBtn::BitBtn() {

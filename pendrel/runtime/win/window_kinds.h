@@ -81,7 +81,9 @@ std::vector<std::string> splitEntries(std::string_view text);
 
 // A read-only drop-down list, unsorted. Setting Strings: the name of a raw-data resource whose
 // entries (splitEntries) fill the list at creation, the first one selected. Text: the selected
-// entry, "" when there is none (the model, which follows every change of the selection).
+// entry, "" when there is none (the model, which follows every change of the selection). A
+// screen reader names it after the Label just before it in the window order, its caption (unless
+// AccessibleName says otherwise), as it names an Edit.
 class ComboBox : public TextElement {
   public:
     ComboBox();
@@ -90,6 +92,7 @@ class ComboBox : public TextElement {
   protected:
     LRESULT wndProc(UINT msg, WPARAM wp, LPARAM lp) override;
     void onCommand(WORD code) override;
+    std::wstring accessibleName() const override;
 
   private:
     // Replaces the entries by those of the named raw-data resource (a missing one: none) and
