@@ -1,5 +1,7 @@
 #include "forms.h"
 
+#include "group_box.h"
+
 namespace stabra::forms {
 
 int pixels(int twips, int dpi) {
@@ -73,6 +75,7 @@ HBRUSH paint(HDC dc, Look look, const win32::Scheme& scheme) {
 
 void schemeChanged(HWND form, UINT msg, win32::Scheme& scheme) {
     scheme = win32::Scheme::current();
+    win32::forgetGroupCaptions();
     if (msg == WM_SYSCOLORCHANGE)
         for (HWND c = GetWindow(form, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
             SendMessageW(c, WM_SYSCOLORCHANGE, 0, 0);

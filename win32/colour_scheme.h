@@ -34,10 +34,4 @@ struct Scheme {
     COLORREF text(COLORREF wanted, COLORREF background, COLORREF systemText) const;
 };
 
-// Paints the caption of group box `box` again, after the box painted itself (WM_PAINT), in the
-// colours that its parent gives it through WM_CTLCOLORSTATIC: Wine's group box of the common
-// controls' version 6 draws its caption in black whatever text colour the parent sets. Where that
-// colour is black, nothing is done.
-void repaintGroupCaption(HWND box);
-
 } // namespace win32

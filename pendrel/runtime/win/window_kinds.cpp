@@ -1,12 +1,12 @@
 #include "window_kinds.h"
 
 #include <commctrl.h>
-#include <uxtheme.h>
 
 #include <algorithm>
 #include <utility>
 
 #include "codepage.h"
+#include "group_box.h"
 #include "guithread.h"
 #include "messages.h"
 #include "picture.h"
@@ -68,14 +68,6 @@ BOOL CALLBACK applySchemeTo(HWND hwnd, LPARAM change) {
     if (win::Control* control = win::Control::from(hwnd)) control->applyScheme(c.scheme);
     if (c.msg == WM_SYSCOLORCHANGE) SendMessageW(hwnd, WM_SYSCOLORCHANGE, 0, 0);
     return TRUE;
-}
-
-// Under visual styles a themed check box or group box draws its caption in the theme's colour
-// and ignores the colour that WM_CTLCOLORSTATIC sets; without its theme the control draws as it
-// does without visual styles, in the colours of the tables. The rest of the window keeps the
-// theme.
-void drawWithoutTheme(HWND hwnd) {
-    SetWindowTheme(hwnd, L"", L"");
 }
 
 HICON loadIcon(const std::wstring& name, int sizeMetric) {
@@ -192,6 +184,7 @@ LRESULT MainForm::wndProc(UINT msg, WPARAM wp, LPARAM lp) {
         // The user's colour scheme may have changed: the window and every control take their
         // colours anew and are painted again.
         SchemeChange change{msg, win32::Scheme::current()};
+        win32::forgetGroupCaptions();
         applyScheme(change.scheme);
         EnumChildWindows(hwnd(), applySchemeTo, reinterpret_cast<LPARAM>(&change));
         RedrawWindow(hwnd(), nullptr, nullptr,
@@ -464,7 +457,7 @@ CheckBox::CheckBox() {
 void CheckBox::configure(const BuildContext& context) {
     auto [s, a] = configureWindow<surface::CheckBox>(context);
     create(L"BUTTON", BS_AUTOCHECKBOX, 0, a);
-    drawWithoutTheme(hwnd()); // its caption in its font colour
+    win32::drawWithoutTheme(hwnd()); // its caption in its font colour
     if (s.checked) SendMessageW(hwnd(), BM_SETCHECK, BST_CHECKED, 0);
 }
 
@@ -559,7 +552,7 @@ GroupBox::GroupBox() {
 void GroupBox::configure(const BuildContext& context) {
     const win::CreateArgs a = configureWindow<surface::GroupBox>(context).args;
     create(L"BUTTON", BS_GROUPBOX | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, a);
-    drawWithoutTheme(hwnd()); // its caption in its font colour
+    win32::drawWithoutTheme(hwnd()); // its caption in its font colour
 }
 
 void GroupBox::work(std::uint16_t in, TData& data) {
@@ -579,7 +572,7 @@ LRESULT GroupBox::wndProc(UINT msg, WPARAM wp, LPARAM lp) {
         return HTCLIENT; // a group frame is transparent to the mouse; a container is not
     case WM_PAINT: {
         const LRESULT result = WindowElement::wndProc(msg, wp, lp);
-        win32::repaintGroupCaption(hwnd()); // in its font colour
+        win32::mendGroupCaption(hwnd()); // in its font colour where the box did not draw it so
         return result;
     }
     }
