@@ -175,26 +175,30 @@ void Control::applyDpi(int dpi) {
 }
 
 void Control::applyScheme(const win32::Scheme& scheme) {
+    // A colour setting in `scheme`: a system colour as the scheme has it.
+    auto inScheme = [&](std::int32_t colour) {
+        const auto bits = static_cast<std::uint32_t>(colour);
+        const int index = static_cast<int>(bits & 0xFF);
+        return (bits & 0x80000000u) && index <= COLOR_MENUBAR ? scheme[index]
+                                                              : resolveColour(colour);
+    };
     const bool onWindow = design_.colour == look::kWindowColour;
     const COLORREF pair = scheme[onWindow ? COLOR_WINDOWTEXT : COLOR_BTNTEXT];
     const std::int32_t text = design_.font.colour;
-    const COLORREF own = resolveColour(text);
-    COLORREF background = resolveColour(design_.colour);
+    const COLORREF own = inScheme(text);
+    COLORREF background = inScheme(design_.colour);
     COLORREF wanted = text == 0 ? pair : own;
+    frameColour_ = inScheme(design_.frameColour);
     if (scheme.highContrast) {
         background = scheme[onWindow ? COLOR_WINDOW : COLOR_BTNFACE];
         const bool grey = text != 0 && GetRValue(own) == GetGValue(own) &&
                           GetGValue(own) == GetBValue(own) && GetRValue(own) != 255;
         wanted = grey ? scheme[COLOR_GRAYTEXT] : pair;
+        frameColour_ = scheme[COLOR_BTNTEXT];
     }
-    highContrast_ = scheme.highContrast;
     textColour_ = scheme.text(wanted, background, pair);
     if (brush_ && background != colour_) DeleteObject(std::exchange(brush_, nullptr));
     colour_ = background;
-}
-
-COLORREF Control::frameColour(std::int32_t setting) const {
-    return highContrast_ ? GetSysColor(COLOR_BTNTEXT) : resolveColour(setting);
 }
 
 void Control::uncoverSiblings(HWND parent) {

@@ -376,7 +376,7 @@ BitBtn::BitBtn() {
 
 void BitBtn::configure(const BuildContext& context) {
     auto [s, a] = configureWindow<surface::BitBtn>(context);
-    frameColour_ = s.frameColor;
+    a.frameColour = s.frameColor;
     create(L"BUTTON", BS_OWNERDRAW, 0, a);
 }
 
@@ -420,7 +420,7 @@ void BitBtn::onDrawItem(const DRAWITEMSTRUCT& item) {
     } else if (hot_) {
         DrawEdge(dc, &r, BDR_RAISEDINNER, BF_RECT);
     } else {
-        HBRUSH frame = CreateSolidBrush(frameColour(frameColour_));
+        HBRUSH frame = CreateSolidBrush(frameColour());
         FrameRect(dc, &r, frame);
         DeleteObject(frame);
     }
