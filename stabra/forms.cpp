@@ -1,7 +1,5 @@
 #include "forms.h"
 
-#include "group_box.h"
-
 namespace stabra::forms {
 
 int pixels(int twips, int dpi) {
@@ -71,15 +69,6 @@ HBRUSH paint(HDC dc, Look look, const win32::Scheme& scheme) {
     SetTextColor(dc, scheme.text(wanted, scheme[background], scheme[pair]));
     SetBkColor(dc, scheme[background]);
     return GetSysColorBrush(background);
-}
-
-void schemeChanged(HWND form, UINT msg, win32::Scheme& scheme) {
-    scheme = win32::Scheme::current();
-    win32::forgetGroupCaptions();
-    if (msg == WM_SYSCOLORCHANGE)
-        for (HWND c = GetWindow(form, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
-            SendMessageW(c, WM_SYSCOLORCHANGE, 0, 0);
-    RedrawWindow(form, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
 void ActiveControl::activate(HWND form, WPARAM wParam) {

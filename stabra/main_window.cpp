@@ -221,7 +221,7 @@ LRESULT pStabra::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_SYSCOLORCHANGE:
     case WM_SETTINGCHANGE:
     case WM_THEMECHANGED:
-        forms::schemeChanged(hwnd_, msg, scheme_);
+        win32::followScheme(hwnd_, msg, wParam, lParam, scheme_);
         break;
     case WM_DRAWITEM:
         if (wParam == IDC_IMAGE1) {

@@ -1,7 +1,10 @@
 #include "colour_scheme.h"
 
+#include "group_box.h"
+
 #include <algorithm>
 #include <cmath>
+#include <cwchar>
 
 namespace win32 {
 namespace {
@@ -14,6 +17,20 @@ double channel(BYTE value) {
 double luminance(COLORREF c) {
     return 0.2126 * channel(GetRValue(c)) + 0.7152 * channel(GetGValue(c)) +
            0.0722 * channel(GetBValue(c));
+}
+
+// What followScheme hands to each window below the top one.
+struct Change {
+    UINT msg;
+    const Scheme& scheme;
+    void (*apply)(HWND, const Scheme&);
+};
+
+BOOL CALLBACK followBelow(HWND hwnd, LPARAM change) {
+    const auto& c = *reinterpret_cast<const Change*>(change);
+    if (c.apply) c.apply(hwnd, c.scheme);
+    if (c.msg == WM_SYSCOLORCHANGE) SendMessageW(hwnd, WM_SYSCOLORCHANGE, 0, 0);
+    return TRUE;
 }
 
 } // namespace
@@ -40,6 +57,26 @@ COLORREF Scheme::text(COLORREF wanted, COLORREF background, COLORREF systemText)
     if (contrast(systemText, background) >= kReadable) return systemText;
     const COLORREF black = RGB(0, 0, 0), white = RGB(255, 255, 255);
     return contrast(black, background) >= contrast(white, background) ? black : white;
+}
+
+bool changesScheme(UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_SYSCOLORCHANGE || msg == WM_THEMECHANGED) return true;
+    if (msg != WM_SETTINGCHANGE) return false;
+    const auto* area = reinterpret_cast<const wchar_t*>(lParam);
+    return wParam == SPI_SETHIGHCONTRAST || (area && std::wcscmp(area, L"ImmersiveColorSet") == 0);
+}
+
+bool followScheme(HWND window, UINT msg, WPARAM wParam, LPARAM lParam, Scheme& scheme,
+                  void (*apply)(HWND, const Scheme&)) {
+    if (!changesScheme(msg, wParam, lParam)) return false;
+    scheme = Scheme::current();
+    forgetGroupCaptions();
+    if (apply) apply(window, scheme);
+    Change change{msg, scheme, apply};
+    EnumChildWindows(window, followBelow, reinterpret_cast<LPARAM>(&change));
+    RedrawWindow(window, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    return true;
 }
 
 } // namespace win32

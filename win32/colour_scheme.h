@@ -34,4 +34,21 @@ struct Scheme {
     COLORREF text(COLORREF wanted, COLORREF background, COLORREF systemText) const;
 };
 
+// Whether a window message tells that the colours or the contrast may have changed: always
+// WM_SYSCOLORCHANGE (the system colours, which a contrast theme turned on or off changes too)
+// and WM_THEMECHANGED (a visual style on, off or another); WM_SETTINGCHANGE only for
+// SPI_SETHIGHCONTRAST in wParam (a contrast theme on or off, which the flag of Scheme follows)
+// or "ImmersiveColorSet" in lParam (Windows 10 and 11: the colour mode, the accent colour or
+// the contrast theme). Every other setting (the work area, the fonts and metrics of
+// "WindowMetrics", the environment, a policy) leaves the colours as they were.
+bool changesScheme(UINT msg, WPARAM wParam, LPARAM lParam);
+
+// A top window's answer to the messages of changesScheme (false, and nothing done, for any other
+// message): reads the scheme again into `scheme`, hands it to `apply` (if given) for `window` and
+// each window below it, forgets what group boxes do (group_box.h), hands WM_SYSCOLORCHANGE on to
+// every window below it, as the common controls, which cache system colours, need it, and
+// repaints the window and everything in it.
+bool followScheme(HWND window, UINT msg, WPARAM wParam, LPARAM lParam, Scheme& scheme,
+                  void (*apply)(HWND, const Scheme&) = nullptr);
+
 } // namespace win32

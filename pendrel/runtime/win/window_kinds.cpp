@@ -57,19 +57,6 @@ BOOL CALLBACK applyDpiTo(HWND hwnd, LPARAM dpi) {
     return TRUE;
 }
 
-// A new colour scheme for a child window: its control takes its colours, and a colour change is
-// handed on to every child, as the common controls, which cache system colours, need it.
-struct SchemeChange {
-    UINT msg;
-    win32::Scheme scheme;
-};
-BOOL CALLBACK applySchemeTo(HWND hwnd, LPARAM change) {
-    const auto& c = *reinterpret_cast<const SchemeChange*>(change);
-    if (win::Control* control = win::Control::from(hwnd)) control->applyScheme(c.scheme);
-    if (c.msg == WM_SYSCOLORCHANGE) SendMessageW(hwnd, WM_SYSCOLORCHANGE, 0, 0);
-    return TRUE;
-}
-
 HICON loadIcon(const std::wstring& name, int sizeMetric) {
     int size = GetSystemMetrics(sizeMetric);
     return static_cast<HICON>(
@@ -181,14 +168,12 @@ LRESULT MainForm::wndProc(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_SYSCOLORCHANGE:
     case WM_SETTINGCHANGE:
     case WM_THEMECHANGED: {
-        // The user's colour scheme may have changed: the window and every control take their
-        // colours anew and are painted again.
-        SchemeChange change{msg, win32::Scheme::current()};
-        win32::forgetGroupCaptions();
-        applyScheme(change.scheme);
-        EnumChildWindows(hwnd(), applySchemeTo, reinterpret_cast<LPARAM>(&change));
-        RedrawWindow(hwnd(), nullptr, nullptr,
-                     RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+        // Where the colours or the contrast changed, the window and every control take their
+        // colours anew.
+        win32::Scheme scheme;
+        win32::followScheme(hwnd(), msg, wp, lp, scheme, [](HWND hwnd, const win32::Scheme& s) {
+            if (Control* c = from(hwnd)) c->applyScheme(s);
+        });
         break;
     }
     case WM_DPICHANGED: {

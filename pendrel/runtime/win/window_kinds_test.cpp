@@ -696,5 +696,17 @@ TEST(Scheme, UnderAContrastThemeTheTablesColoursStepAside) {
     DeleteDC(dc);
 }
 
+// A change of the colours or the contrast repaints the window; a change of any other setting
+// leaves it as it is.
+TEST(Scheme, OnlyAChangeOfColoursOrContrastRepaints) {
+    Net n(onForm({{"Plain", "Label", at(10, 40, 60, 16) + caption("Plain")}}));
+    ShowWindow(n.hwnd("Form"), SW_SHOWNOACTIVATE);
+    for (const test_colours::SettingChange& change : test_colours::kSettingChanges) {
+        SCOPED_TRACE(testing::Message()
+                     << change.wParam << " " << (change.area ? change.area : L""));
+        EXPECT_EQ(test_colours::repaintsAfter(n.hwnd("Form"), change), change.colours);
+    }
+}
+
 } // namespace
 } // namespace pendrel::test
