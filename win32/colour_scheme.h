@@ -14,8 +14,9 @@ double contrast(COLORREF a, COLORREF b);
 inline constexpr double kReadable = 4.5;
 
 // The system colours and whether a contrast theme is on (SPI_GETHIGHCONTRAST reports
-// HCF_HIGHCONTRASTON; Wine never does), read at one moment: a window reads them when it is made
-// and again when the scheme changes.
+// HCF_HIGHCONTRASTON; Wine never does, and then the rule of `text` alone keeps every text
+// readable), read at one moment: a window reads them when it is made and again when the scheme
+// changes.
 struct Scheme {
     bool highContrast = false;
     COLORREF colours[COLOR_MENUBAR + 1] = {};
@@ -30,7 +31,8 @@ struct Scheme {
     // as the scheme's own grey text has on the button face where that is less: the default
     // schemes draw grey texts below 4.5:1 (Wine's at 2.2:1), and the tables' colours were chosen
     // for them (the exact-search caption at 3.6:1); every scheme that makes its grey text
-    // readable, the contrast themes first, gets 4.5:1 from every text.
+    // readable, the contrast themes first, gets 4.5:1 from every text. The figure is read from
+    // the scheme, on Windows as under Wine, never assumed.
     COLORREF text(COLORREF wanted, COLORREF background, COLORREF systemText) const;
 };
 

@@ -24,8 +24,8 @@ const wchar_t kTooltipProp[] = L"PendrelTooltip";
 // Each window made by this layer: its control object (null once that is gone) and the window
 // procedure that Control::windowProc stands in front of. A table of the process's own, not window
 // properties or the common controls' subclass chain: under Wine every property access is a server
-// call, and that chain makes one for each message the window gets. Never destroyed: a window may
-// still get a message while the process ends.
+// call, and that chain makes one for each message the window gets; on Windows the table does what
+// either of them would. Never destroyed: a window may still get a message while the process ends.
 struct Subclass {
     Control* control = nullptr;
     WNDPROC original = DefWindowProcW;
@@ -59,7 +59,8 @@ HWND tooltipOf(HWND root) {
     INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES};
     InitCommonControlsEx(&icc);
     // No owner: Wine keeps a window that owns a topmost popup out of the topmost band, so an
-    // owned tooltip would stop the title bar's on-top button from working.
+    // owned tooltip would stop the title bar's on-top button from working. Windows needs none
+    // either: the tooltip is topmost by itself and each tool names its window.
     tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
                           CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,
                           nullptr, GetModuleHandleW(nullptr), nullptr);
@@ -131,7 +132,7 @@ HWND Control::create(const wchar_t* className, DWORD style, DWORD exStyle, const
     dpi_ = dpiOf(args.parent);
     font_ = createFont(args.font, dpi_);
     // Placed, sized and titled at creation: a window that is moved or retitled afterwards costs
-    // a round of messages (and under Wine a server call) each time.
+    // a round of messages (and under Wine a server call) each time, on Windows too.
     const RECT r = placement(args.text);
     hwnd_ = CreateWindowExW(exStyle, className, args.text.c_str(), style, r.left, r.top,
                             r.right - r.left, r.bottom - r.top, args.parent, menu,
@@ -263,7 +264,8 @@ void Control::relayToTooltip(UINT msg, WPARAM wp, LPARAM lp) {
         if (design_.hint.empty()) return;
         // The tooltip, and this control's tool in it, are made when the mouse first comes over
         // the control, not with the window: under Wine a tooltip is a window of the window
-        // system, and one that is never needed would only slow the start.
+        // system, and one that is never needed would only slow the start. Windows shows the
+        // tooltip alike, made then or earlier.
         if (!tooltip_) addTool();
         MSG m{hwnd_, msg, wp, lp, 0, {}};
         SendMessageW(tooltip_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&m));

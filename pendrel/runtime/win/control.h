@@ -48,7 +48,8 @@ struct CreateArgs {
 };
 
 // The child windows below `root` and their parents, each parent's children in the window order,
-// the topmost first. Read in one walk: under Wine each step of GetWindow is a call to the server.
+// the topmost first. Read in one walk: under Wine each step of GetWindow is a call to the server;
+// on Windows the walk gives the same tree.
 struct ChildWindow {
     HWND parent, hwnd;
 };

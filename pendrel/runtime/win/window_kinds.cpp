@@ -66,7 +66,8 @@ HICON loadIcon(const std::wstring& name, int sizeMetric) {
 // The window class of main windows with the icon resource `icon` (or none), registered at its
 // first use with the icon in both sizes, which then belong to the class for the life of the
 // process. A window is so made with its icon: one given by WM_SETICON afterwards makes Wine hand
-// both pictures to the window system once more.
+// both pictures to the window system once more. Windows shows a class's icons as it shows those
+// of WM_SETICON.
 std::wstring formClass(const std::wstring& icon) {
     std::wstring name = icon.empty() ? L"PendrelForm" : L"PendrelForm:" + icon;
     WNDCLASSEXW wc{};
@@ -97,7 +98,7 @@ MainForm::MainForm() {
 void MainForm::configure(const BuildContext& context) {
     // The standard controls of the common controls' version that the manifest asks for, the one
     // that visual styles draw: Windows loads it by itself when the first control is made, Wine
-    // only when asked.
+    // only when asked; on Windows the call finds it loaded, as its documentation asks for.
     INITCOMMONCONTROLSEX icc{sizeof icc, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&icc);
 
