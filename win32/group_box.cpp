@@ -24,7 +24,7 @@ struct CaptionDrawing {
     bool themed;
     COLORREF colour = kAskedText; // the caption's when the parent asks for kAskedText
     POINT origin{};               // where DrawText puts the top-left corner of the box's caption
-    int clearedLeft = 0, clearedRight = 0; // what the box clears beside the caption's cell
+    int coveredLeft = 0, coveredRight = 0; // of its frame, beside the caption's cell
 };
 
 // What was found out so far: painting happens on the GUI thread only.
@@ -101,9 +101,9 @@ int distance(COLORREF a, COLORREF b) {
 }
 
 // Prints a group box in `font` (with the visual style or without) into a picture, with the
-// probe's caption and without it, and compares what changed: the caption's pixels, the frame
-// pixels that the box cleared beside it; and prints the caption with DrawText at (0, 0) in the
-// same font, which puts it where the box's caption stands less its origin.
+// probe's caption and without it, and compares what changed: the caption's pixels, and the part
+// of the frame that the box covered with it; and prints the caption with DrawText at (0, 0) in
+// the same font, which puts it where the box's caption stands less its origin.
 CaptionDrawing probe(HFONT font, bool themed) {
     CaptionDrawing drawing{{}, themed};
     GetObjectW(font, sizeof drawing.font, &drawing.font);
@@ -142,7 +142,7 @@ CaptionDrawing probe(HFONT font, bool themed) {
     DrawTextW(own.dc(), kProbeCaption, -1, &at, DT_SINGLELINE);
     SelectObject(own.dc(), old);
 
-    RECT ink = kNothing, cleared = kNothing, ownInk = kNothing;
+    RECT ink = kNothing, covered = kNothing, ownInk = kNothing;
     int farthest = 0;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
@@ -154,15 +154,15 @@ CaptionDrawing probe(HFONT font, bool themed) {
                     drawing.colour = c;
                 }
             }
-            if (c == kAskedBackground && b != kAskedBackground) extend(cleared, x, y);
+            if (b != kAskedBackground && c != b) extend(covered, x, y);
             if (own.at(x, y) != kAskedBackground) extend(ownInk, x, y);
         }
     // No caption found (the box printed nothing): nothing is painted over it.
     if (ink.left > ink.right || ownInk.left > ownInk.right) return drawing;
     drawing.origin = {ink.left - ownInk.left, ink.top - ownInk.top};
-    if (cleared.left <= cleared.right) {
-        drawing.clearedLeft = drawing.origin.x - cleared.left;
-        drawing.clearedRight = cleared.right - (drawing.origin.x + cell.right);
+    if (covered.left <= covered.right) {
+        drawing.coveredLeft = drawing.origin.x - covered.left;
+        drawing.coveredRight = covered.right - (drawing.origin.x + cell.right);
     }
     return drawing;
 }
@@ -200,9 +200,10 @@ void mendGroupCaption(HWND box) {
         const POINT at = drawing.origin;
         RECT text = {at.x, at.y, at.x, at.y};
         DrawTextW(dc, caption.c_str(), -1, &text, DT_CALCRECT | DT_SINGLELINE);
-        // Over what the box cleared for its own caption, and the row below the caption's cell.
-        const RECT background = {text.left - drawing.clearedLeft, 0,
-                                 text.right + drawing.clearedRight, text.bottom + 1};
+        // Over what the box covered of its frame for its own caption, and the row below the
+        // caption's cell.
+        const RECT background = {text.left - drawing.coveredLeft, 0,
+                                 text.right + drawing.coveredRight, text.bottom + 1};
         FillRect(dc, &background, brush);
         SetBkMode(dc, TRANSPARENT);
         DrawTextW(dc, caption.c_str(), -1, &text, DT_SINGLELINE);
