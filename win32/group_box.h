@@ -16,10 +16,10 @@ void drawWithoutTheme(HWND control);
 // (WM_PAINT), in the colours its parent gives it through WM_CTLCOLORSTATIC, where the box did
 // not draw it in that colour itself: Wine's group box of the common controls' version 6 draws its
 // caption in black whatever the parent asks, Windows' in the colour asked, and then nothing is
-// painted. Which of the two the box does, and where it puts its caption (Wine: 7 pixels in, one
-// up, whatever the font and the DPI), is found out once for each font (and visual style or
-// none) from a box of the same kind printed off screen; the caption is painted over the box's
-// own there.
+// painted. Which of the two the box does, and where it puts its caption and how much of its
+// frame the caption covers (under Wine the caption's cell starts 8 pixels in at the top, for
+// each font measured at 96 DPI), is found out once for each font (and visual style or none) from
+// a box of the same kind printed off screen; the caption is painted over the box's own there.
 void mendGroupCaption(HWND box);
 
 // Forgets what was found out about group boxes: the system colours or the visual style changed.
