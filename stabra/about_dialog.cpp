@@ -226,7 +226,7 @@ INT_PTR fAbout::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_SYSCOLORCHANGE:
     case WM_SETTINGCHANGE:
     case WM_THEMECHANGED:
-        forms::schemeChanged(hwnd_, msg, scheme_);
+        win32::followScheme(hwnd_, msg, wParam, lParam, scheme_);
         return FALSE;
     case WM_SETCURSOR: {
         const int id = GetDlgCtrlID(reinterpret_cast<HWND>(wParam));

@@ -71,14 +71,6 @@ HBRUSH paint(HDC dc, Look look, const win32::Scheme& scheme) {
     return GetSysColorBrush(background);
 }
 
-void schemeChanged(HWND form, UINT msg, win32::Scheme& scheme) {
-    scheme = win32::Scheme::current();
-    if (msg == WM_SYSCOLORCHANGE)
-        for (HWND c = GetWindow(form, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
-            SendMessageW(c, WM_SYSCOLORCHANGE, 0, 0);
-    RedrawWindow(form, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
-}
-
 void ActiveControl::activate(HWND form, WPARAM wParam) {
     if (LOWORD(wParam) == WA_INACTIVE) {
         const HWND focus = GetFocus();

@@ -68,11 +68,6 @@ enum class Look {
 // lines their blue, and Scheme::text keeps each of them readable.
 HBRUSH paint(HDC dc, Look look, const win32::Scheme& scheme);
 
-// A form's answer to WM_SYSCOLORCHANGE, WM_SETTINGCHANGE and WM_THEMECHANGED (`msg`): reads the
-// scheme again, hands a colour change on to the controls, which cache system colours of their
-// own, and repaints the form and its controls in the new colours.
-void schemeChanged(HWND form, UINT msg, win32::Scheme& scheme);
-
 // The control of a form that has the keyboard focus, kept while the form is inactive, so that the
 // focus comes back to it when the form is active again (after a dialog or a message box, or when
 // the user comes back from another program). The form's window procedure hands it WM_ACTIVATE and

@@ -4,6 +4,7 @@
 #include "accessible_name.h"
 #include "calculation.h"
 #include "forms.h"
+#include "group_box.h"
 #include "number_reading.h"
 #include "picture.h"
 #include "resource.h"
@@ -64,11 +65,9 @@ constexpr DWORD kSunken = WS_EX_CLIENTEDGE;
 // place in twips (left, top, width, height), class, text, style, extended style, shown at start.
 // SS_NOTIFY (kPicture): without it the picture is transparent to the mouse and gets no tooltip.
 // WS_CLIPSIBLINGS (kFrame): a frame must not paint over the controls that lie on it.
-// Under a visual style the frames and the button are drawn by the theme, their captions in the
-// theme's colour. The layout gives them no colour of their own, so they keep the theme's
-// drawing. The colours it does give (the backgrounds of txUo and the result boxes, the About
-// dialog's link lines) come from WM_CTLCOLOREDIT/WM_CTLCOLORSTATIC, which themed edit boxes and
-// labels still follow.
+// The frames draw without the visual style (win32::drawWithoutTheme), so that their captions take
+// the colours of forms::paint as every other text does; the rest keeps the theme, whose edit
+// boxes and labels follow WM_CTLCOLOREDIT/WM_CTLCOLORSTATIC.
 // clang-format off
 constexpr ControlRow kControls[] = {
     {IDC_IMAGE1,    IDC_FRSCHEM, {120, 240, 4695, 1935}, L"STATIC", L"",                  kPicture,       0,       kShown},
@@ -104,10 +103,10 @@ RECT controlRect(const ControlRow& c, int dpi) {
     return forms::pixelRect(c.twips, dpi, frameOrigin(c.frame, dpi));
 }
 
-// A frame's caption in the colours of the layout (win32::repaintGroupCaption).
+// A frame's caption in the colours of the layout (win32::mendGroupCaption).
 LRESULT CALLBACK frameProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
     const LRESULT result = DefSubclassProc(hwnd, msg, wParam, lParam);
-    if (msg == WM_PAINT) win32::repaintGroupCaption(hwnd);
+    if (msg == WM_PAINT) win32::mendGroupCaption(hwnd);
     return result;
 }
 
@@ -227,7 +226,7 @@ LRESULT pStabra::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_SYSCOLORCHANGE:
     case WM_SETTINGCHANGE:
     case WM_THEMECHANGED:
-        forms::schemeChanged(hwnd_, msg, scheme_);
+        win32::followScheme(hwnd_, msg, wParam, lParam, scheme_);
         break;
     case WM_DRAWITEM:
         if (wParam == IDC_IMAGE1) {
@@ -257,8 +256,10 @@ void pStabra::createControls() {
         args.font = font_;
         args.visible = c.start == kShown;
         const HWND control = forms::createControl(args);
-        if (std::wstring_view(c.className) == L"BUTTON" && (c.style & BS_TYPEMASK) == BS_GROUPBOX)
+        if (std::wstring_view(c.className) == L"BUTTON" && (c.style & BS_TYPEMASK) == BS_GROUPBOX) {
+            win32::drawWithoutTheme(control);
             SetWindowSubclass(control, frameProc, 0, 0);
+        }
     }
     SendMessageW(control(IDC_TXUO), EM_LIMITTEXT, 4, 0);
     SendMessageW(control(IDC_TXUOMAX), EM_LIMITTEXT, 4, 0);

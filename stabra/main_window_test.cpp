@@ -41,6 +41,20 @@ TEST(pStabra, AChangeOfColoursRepaintsEveryTextReadably) {
     DestroyWindow(window.hwnd());
 }
 
+// A change of the colours or the contrast repaints the window; a change of any other setting
+// leaves it as it is.
+TEST(pStabra, OnlyAChangeOfColoursOrContrastRepaints) {
+    UnregisterClassW(L"pStabra", GetModuleHandleW(nullptr)); // as a test before left it
+    stabra::pStabra window;
+    ASSERT_TRUE(window.create(GetModuleHandleW(nullptr), SW_SHOWNOACTIVATE));
+    for (const test_colours::SettingChange& change : test_colours::kSettingChanges) {
+        SCOPED_TRACE(testing::Message()
+                     << change.wParam << " " << (change.area ? change.area : L""));
+        EXPECT_EQ(test_colours::repaintsAfter(window.hwnd(), change), change.colours);
+    }
+    DestroyWindow(window.hwnd());
+}
+
 // Under a contrast theme that Windows reports, every colour is the system's: the window's pair
 // for the edit boxes (the voltage box and the result boxes leave the title-bar text's and the
 // active border's colours), the button face's for the rest, the hot-tracking colour for the link

@@ -1,8 +1,10 @@
 #include "colour_scheme.h"
 
+#include "group_box.h"
+
 #include <algorithm>
 #include <cmath>
-#include <string>
+#include <cwchar>
 
 namespace win32 {
 namespace {
@@ -15,6 +17,20 @@ double channel(BYTE value) {
 double luminance(COLORREF c) {
     return 0.2126 * channel(GetRValue(c)) + 0.7152 * channel(GetGValue(c)) +
            0.0722 * channel(GetBValue(c));
+}
+
+// What followScheme hands to each window below the top one.
+struct Change {
+    UINT msg;
+    const Scheme& scheme;
+    void (*apply)(HWND, const Scheme&);
+};
+
+BOOL CALLBACK followBelow(HWND hwnd, LPARAM change) {
+    const auto& c = *reinterpret_cast<const Change*>(change);
+    if (c.apply) c.apply(hwnd, c.scheme);
+    if (c.msg == WM_SYSCOLORCHANGE) SendMessageW(hwnd, WM_SYSCOLORCHANGE, 0, 0);
+    return TRUE;
 }
 
 } // namespace
@@ -43,28 +59,24 @@ COLORREF Scheme::text(COLORREF wanted, COLORREF background, COLORREF systemText)
     return contrast(black, background) >= contrast(white, background) ? black : white;
 }
 
-void repaintGroupCaption(HWND box) {
-    std::wstring caption(static_cast<size_t>(GetWindowTextLengthW(box)) + 1, L'\0');
-    caption.resize(
-        static_cast<size_t>(GetWindowTextW(box, caption.data(), static_cast<int>(caption.size()))));
-    if (caption.empty()) return;
-    HDC dc = GetDC(box);
-    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(box, WM_GETFONT, 0, 0)));
-    const auto brush = reinterpret_cast<HBRUSH>(SendMessageW(GetParent(box), WM_CTLCOLORSTATIC,
-                                                             reinterpret_cast<WPARAM>(dc),
-                                                             reinterpret_cast<LPARAM>(box)));
-    if (brush && GetTextColor(dc) != RGB(0, 0, 0)) {
-        // Where the box puts its caption: 7 pixels in, one above its top, on a background that
-        // covers the box's own caption.
-        RECT text = {7, -1, 7, -1};
-        DrawTextW(dc, caption.c_str(), -1, &text, DT_CALCRECT | DT_SINGLELINE);
-        const RECT background = {text.left - 1, 0, text.right + 3, text.bottom + 1};
-        FillRect(dc, &background, brush);
-        SetBkMode(dc, TRANSPARENT);
-        DrawTextW(dc, caption.c_str(), -1, &text, DT_SINGLELINE);
-    }
-    SelectObject(dc, old);
-    ReleaseDC(box, dc);
+bool changesScheme(UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_SYSCOLORCHANGE || msg == WM_THEMECHANGED) return true;
+    if (msg != WM_SETTINGCHANGE) return false;
+    const auto* area = reinterpret_cast<const wchar_t*>(lParam);
+    return wParam == SPI_SETHIGHCONTRAST || (area && std::wcscmp(area, L"ImmersiveColorSet") == 0);
+}
+
+bool followScheme(HWND window, UINT msg, WPARAM wParam, LPARAM lParam, Scheme& scheme,
+                  void (*apply)(HWND, const Scheme&)) {
+    if (!changesScheme(msg, wParam, lParam)) return false;
+    scheme = Scheme::current();
+    forgetGroupCaptions();
+    if (apply) apply(window, scheme);
+    Change change{msg, scheme, apply};
+    EnumChildWindows(window, followBelow, reinterpret_cast<LPARAM>(&change));
+    RedrawWindow(window, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    return true;
 }
 
 } // namespace win32

@@ -73,4 +73,27 @@ inline win32::Scheme reportedContrastTheme() {
     return scheme;
 }
 
+// A WM_SETTINGCHANGE as Windows sends it (wParam, and the area named in lParam or none), and
+// whether it tells of a change of the colours or the contrast.
+struct SettingChange {
+    WPARAM wParam;
+    const wchar_t* area;
+    bool colours;
+};
+inline constexpr SettingChange kSettingChanges[] = {
+    {SPI_SETHIGHCONTRAST, nullptr, true},               // a contrast theme on or off
+    {0, L"ImmersiveColorSet", true},                    // colour mode, accent, contrast theme
+    {SPI_SETNONCLIENTMETRICS, L"WindowMetrics", false}, // fonts and sizes of title bars, menus
+    {SPI_SETWORKAREA, nullptr, false},
+    {0, L"Environment", false},
+    {SPI_SETDESKWALLPAPER, nullptr, false},
+};
+
+// Whether `window`, painted whole before, has to be painted again once it heard `change`.
+inline bool repaintsAfter(HWND window, const SettingChange& change) {
+    UpdateWindow(window);
+    SendMessageW(window, WM_SETTINGCHANGE, change.wParam, reinterpret_cast<LPARAM>(change.area));
+    return GetUpdateRect(window, nullptr, FALSE) != FALSE;
+}
+
 } // namespace test_colours

@@ -25,10 +25,10 @@ const wchar_t kTooltipProp[] = L"PendrelTooltip";
 // Each window made by this layer: its control object (null once that is gone) and the window
 // procedure that Control::windowProc stands in front of. A table of the process's own, not window
 // properties or the common controls' subclass chain: under Wine every property access is a server
-// call, and that chain makes one for each message the window gets. Nor GWLP_USERDATA, which holds
-// one pointer owned by the object: a window may still get messages after its control object is
-// gone, and then needs its original procedure, which the table keeps. Never destroyed: a window
-// may still get a message while the process ends.
+// call, and that chain makes one for each message the window gets; on Windows the table does what
+// either of them would. Nor GWLP_USERDATA, which holds one pointer owned by the object: a window
+// may still get messages after its control object is gone, and then needs its original procedure,
+// which the table keeps. Never destroyed: a window may still get a message while the process ends.
 struct Subclass {
     Control* control = nullptr;
     WNDPROC original = DefWindowProcW;
@@ -62,7 +62,8 @@ HWND tooltipOf(HWND root) {
     INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES};
     InitCommonControlsEx(&icc);
     // No owner: Wine keeps a window that owns a topmost popup out of the topmost band, so an
-    // owned tooltip would stop the title bar's on-top button from working.
+    // owned tooltip would stop the title bar's on-top button from working. Windows needs none
+    // either: the tooltip is topmost by itself and each tool names its window.
     tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
                           CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,
                           nullptr, GetModuleHandleW(nullptr), nullptr);
@@ -137,7 +138,7 @@ HWND Control::create(const wchar_t* className, DWORD style, DWORD exStyle, const
     dpi_ = dpiOf(args.parent);
     font_ = createFont(args.font, dpi_);
     // Placed, sized and titled at creation: a window that is moved or retitled afterwards costs
-    // a round of messages (and under Wine a server call) each time.
+    // a round of messages (and under Wine a server call) each time, on Windows too.
     const RECT r = placement(args.text);
     hwnd_ = CreateWindowExW(exStyle, className, args.text.c_str(), style, r.left, r.top,
                             r.right - r.left, r.bottom - r.top, args.parent, menu,
@@ -181,26 +182,30 @@ void Control::applyDpi(int dpi) {
 }
 
 void Control::applyScheme(const win32::Scheme& scheme) {
+    // A colour setting in `scheme`: a system colour as the scheme has it.
+    auto inScheme = [&](std::int32_t colour) {
+        const auto bits = static_cast<std::uint32_t>(colour);
+        const int index = static_cast<int>(bits & 0xFF);
+        return (bits & 0x80000000u) && index <= COLOR_MENUBAR ? scheme[index]
+                                                              : resolveColour(colour);
+    };
     const bool onWindow = design_.colour == look::kWindowColour;
     const COLORREF pair = scheme[onWindow ? COLOR_WINDOWTEXT : COLOR_BTNTEXT];
     const std::int32_t text = design_.font.colour;
-    const COLORREF own = resolveColour(text);
-    COLORREF background = resolveColour(design_.colour);
+    const COLORREF own = inScheme(text);
+    COLORREF background = inScheme(design_.colour);
     COLORREF wanted = text == 0 ? pair : own;
+    frameColour_ = inScheme(design_.frameColour);
     if (scheme.highContrast) {
         background = scheme[onWindow ? COLOR_WINDOW : COLOR_BTNFACE];
         const bool grey = text != 0 && GetRValue(own) == GetGValue(own) &&
                           GetGValue(own) == GetBValue(own) && GetRValue(own) != 255;
         wanted = grey ? scheme[COLOR_GRAYTEXT] : pair;
+        frameColour_ = scheme[COLOR_BTNTEXT];
     }
-    highContrast_ = scheme.highContrast;
     textColour_ = scheme.text(wanted, background, pair);
     if (brush_ && background != colour_) DeleteObject(std::exchange(brush_, nullptr));
     colour_ = background;
-}
-
-COLORREF Control::frameColour(std::int32_t setting) const {
-    return highContrast_ ? GetSysColor(COLOR_BTNTEXT) : resolveColour(setting);
 }
 
 void Control::uncoverSiblings(HWND parent) {
@@ -265,7 +270,8 @@ void Control::relayToTooltip(UINT msg, WPARAM wp, LPARAM lp) {
         if (design_.hint.empty()) return;
         // The tooltip, and this control's tool in it, are made when the mouse first comes over
         // the control, not with the window: under Wine a tooltip is a window of the window
-        // system, and one that is never needed would only slow the start.
+        // system, and one that is never needed would only slow the start. Windows shows the
+        // tooltip alike, made then or earlier.
         if (!tooltip_) addTool();
         MSG m{hwnd_, msg, wp, lp, 0, {}};
         SendMessageW(tooltip_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&m));

@@ -45,10 +45,12 @@ struct CreateArgs {
     int tabPosition = 0;         // n > 0: place n in the window's tab sequence
     bool visible = true;
     bool fitText = false; // the size of the text on one line in the font, not width and height
+    std::int32_t frameColour = 0; // a drawn button's frame
 };
 
 // The child windows below `root` and their parents, each parent's children in the window order,
-// the topmost first. Read in one walk: under Wine each step of GetWindow is a call to the server.
+// the topmost first. Read in one walk: under Wine each step of GetWindow is a call to the server;
+// on Windows the walk gives the same tree.
 struct ChildWindow {
     HWND parent, hwnd;
 };
@@ -132,8 +134,8 @@ class Control {
     HBRUSH brush();
     COLORREF colour() const { return colour_; }
     COLORREF textColour() const { return textColour_; }
-    // A frame colour setting in the scheme that applyScheme last gave (see there).
-    COLORREF frameColour(std::int32_t setting) const;
+    // A drawn button's frame colour, as applyScheme decided it.
+    COLORREF frameColour() const { return frameColour_; }
 
   private:
     // Stands in front of the window's own procedure and brings its messages to wndProc.
@@ -155,7 +157,7 @@ class Control {
     HBRUSH brush_ = nullptr;     // owned, made on first use
     COLORREF colour_ = 0;
     COLORREF textColour_ = 0;
-    bool highContrast_ = false;
+    COLORREF frameColour_ = 0;
     int tabPosition_ = 0;
     bool clipped_ = false; // has a window region of uncoverSiblings
 };

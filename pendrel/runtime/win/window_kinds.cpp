@@ -1,12 +1,12 @@
 #include "window_kinds.h"
 
 #include <commctrl.h>
-#include <uxtheme.h>
 
 #include <algorithm>
 #include <utility>
 
 #include "codepage.h"
+#include "group_box.h"
 #include "guithread.h"
 #include "messages.h"
 #include "picture.h"
@@ -57,27 +57,6 @@ BOOL CALLBACK applyDpiTo(HWND hwnd, LPARAM dpi) {
     return TRUE;
 }
 
-// A new colour scheme for a child window: its control takes its colours, and a colour change is
-// handed on to every child, as the common controls, which cache system colours, need it.
-struct SchemeChange {
-    UINT msg;
-    win32::Scheme scheme;
-};
-BOOL CALLBACK applySchemeTo(HWND hwnd, LPARAM change) {
-    const auto& c = *reinterpret_cast<const SchemeChange*>(change);
-    if (win::Control* control = win::Control::from(hwnd)) control->applyScheme(c.scheme);
-    if (c.msg == WM_SYSCOLORCHANGE) SendMessageW(hwnd, WM_SYSCOLORCHANGE, 0, 0);
-    return TRUE;
-}
-
-// Under visual styles a themed check box or group box draws its caption in the theme's colour
-// and ignores the colour that WM_CTLCOLORSTATIC sets; without its theme the control draws as it
-// does without visual styles, in the colours of the tables. The rest of the window keeps the
-// theme.
-void drawWithoutTheme(HWND hwnd) {
-    SetWindowTheme(hwnd, L"", L"");
-}
-
 HICON loadIcon(const std::wstring& name, int sizeMetric) {
     int size = GetSystemMetrics(sizeMetric);
     return static_cast<HICON>(
@@ -87,7 +66,8 @@ HICON loadIcon(const std::wstring& name, int sizeMetric) {
 // The window class of main windows with the icon resource `icon` (or none), registered at its
 // first use with the icon in both sizes, which then belong to the class for the life of the
 // process. A window is so made with its icon: one given by WM_SETICON afterwards makes Wine hand
-// both pictures to the window system once more.
+// both pictures to the window system once more. Windows shows a class's icons as it shows those
+// of WM_SETICON.
 std::wstring formClass(const std::wstring& icon) {
     std::wstring name = icon.empty() ? L"PendrelForm" : L"PendrelForm:" + icon;
     WNDCLASSEXW wc{};
@@ -118,7 +98,7 @@ MainForm::MainForm() {
 void MainForm::configure(const BuildContext& context) {
     // The standard controls of the common controls' version that the manifest asks for, the one
     // that visual styles draw: Windows loads it by itself when the first control is made, Wine
-    // only when asked.
+    // only when asked; on Windows the call finds it loaded, as its documentation asks for.
     INITCOMMONCONTROLSEX icc{sizeof icc, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&icc);
 
@@ -189,13 +169,12 @@ LRESULT MainForm::wndProc(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_SYSCOLORCHANGE:
     case WM_SETTINGCHANGE:
     case WM_THEMECHANGED: {
-        // The user's colour scheme may have changed: the window and every control take their
-        // colours anew and are painted again.
-        SchemeChange change{msg, win32::Scheme::current()};
-        applyScheme(change.scheme);
-        EnumChildWindows(hwnd(), applySchemeTo, reinterpret_cast<LPARAM>(&change));
-        RedrawWindow(hwnd(), nullptr, nullptr,
-                     RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+        // Where the colours or the contrast changed, the window and every control take their
+        // colours anew.
+        win32::Scheme scheme;
+        win32::followScheme(hwnd(), msg, wp, lp, scheme, [](HWND hwnd, const win32::Scheme& s) {
+            if (Control* c = from(hwnd)) c->applyScheme(s);
+        });
         break;
     }
     case WM_DPICHANGED: {
@@ -394,7 +373,7 @@ BitBtn::BitBtn() {
 
 void BitBtn::configure(const BuildContext& context) {
     auto [s, a] = configureWindow<surface::BitBtn>(context);
-    frameColour_ = s.frameColor;
+    a.frameColour = s.frameColor;
     create(L"BUTTON", BS_OWNERDRAW, 0, a);
 }
 
@@ -438,7 +417,7 @@ void BitBtn::onDrawItem(const DRAWITEMSTRUCT& item) {
     } else if (hot_) {
         DrawEdge(dc, &r, BDR_RAISEDINNER, BF_RECT);
     } else {
-        HBRUSH frame = CreateSolidBrush(frameColour(frameColour_));
+        HBRUSH frame = CreateSolidBrush(frameColour());
         FrameRect(dc, &r, frame);
         DeleteObject(frame);
     }
@@ -475,7 +454,7 @@ CheckBox::CheckBox() {
 void CheckBox::configure(const BuildContext& context) {
     auto [s, a] = configureWindow<surface::CheckBox>(context);
     create(L"BUTTON", BS_AUTOCHECKBOX, 0, a);
-    drawWithoutTheme(hwnd()); // its caption in its font colour
+    win32::drawWithoutTheme(hwnd()); // its caption in its font colour
     if (s.checked) SendMessageW(hwnd(), BM_SETCHECK, BST_CHECKED, 0);
 }
 
@@ -570,7 +549,7 @@ GroupBox::GroupBox() {
 void GroupBox::configure(const BuildContext& context) {
     const win::CreateArgs a = configureWindow<surface::GroupBox>(context).args;
     create(L"BUTTON", BS_GROUPBOX | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, a);
-    drawWithoutTheme(hwnd()); // its caption in its font colour
+    win32::drawWithoutTheme(hwnd()); // its caption in its font colour
 }
 
 void GroupBox::work(std::uint16_t in, TData& data) {
@@ -590,7 +569,7 @@ LRESULT GroupBox::wndProc(UINT msg, WPARAM wp, LPARAM lp) {
         return HTCLIENT; // a group frame is transparent to the mouse; a container is not
     case WM_PAINT: {
         const LRESULT result = WindowElement::wndProc(msg, wp, lp);
-        win32::repaintGroupCaption(hwnd()); // in its font colour
+        win32::mendGroupCaption(hwnd()); // in its font colour where the box did not draw it so
         return result;
     }
     }

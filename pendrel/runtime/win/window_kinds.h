@@ -119,7 +119,6 @@ class BitBtn : public WindowElement {
     static constexpr auto doCaption_ = surface::BitBtn::points.eventIn["doCaption"];
     static constexpr auto onClick_ = surface::BitBtn::points.eventOut["onClick"];
     bool hot_ = false;
-    std::int32_t frameColour_ = 0;
 };
 
 // A standard push button in the system colours. onClick at every click, by mouse or by Space

@@ -649,25 +649,34 @@ TEST(Scheme, AChangeOfColoursRepaintsInTheNewOnesAndFreesTheOldBrushes) {
 
 // Under a contrast theme that Windows reports, the tables' colours step aside for the system
 // pairs: the window's for a control on the window background, the button face's for the rest,
-// the system's grey text for the tables' grey, the button text for every other colour of a text.
+// the system's grey text for the tables' grey, the button text for every other colour of a text
+// and for a drawn button's frame.
 TEST(Scheme, UnderAContrastThemeTheTablesColoursStepAside) {
     const Settings place = at(10, 40, 60, 16), label = place + labelSize(LabelSize::Fixed);
     Net n(onForm({{"Plain", "Label", label + caption("Plain")},
                   {"Grey", "Label", label + font("Arial", 8, 0, look::rgb(128, 128, 128))},
                   {"Blue", "Label", label + font("Arial", 8, 0, look::rgb(0, 0, 255))},
                   {"Picture", "Image", place + colour(look::rgb(255, 255, 255))},
-                  {"Input", "Edit", place + colour(look::kWindowColour)}}));
+                  {"Input", "Edit", place + colour(look::kWindowColour)},
+                  {"Button", "BitBtn", place + number("FrameColor", look::rgb(128, 128, 128))}}));
     const win32::Scheme scheme = test_colours::reportedContrastTheme();
     const struct {
         const char* role;
         int background;
         int text;
+        int frame = -1; // a drawn button's
     } cases[] = {
-        {"Plain", COLOR_BTNFACE, COLOR_BTNTEXT},   {"Grey", COLOR_BTNFACE, COLOR_GRAYTEXT},
-        {"Blue", COLOR_BTNFACE, COLOR_BTNTEXT},    {"Picture", COLOR_BTNFACE, COLOR_BTNTEXT},
+        {"Plain", COLOR_BTNFACE, COLOR_BTNTEXT},
+        {"Grey", COLOR_BTNFACE, COLOR_GRAYTEXT},
+        {"Blue", COLOR_BTNFACE, COLOR_BTNTEXT},
+        {"Picture", COLOR_BTNFACE, COLOR_BTNTEXT},
         {"Input", COLOR_WINDOW, COLOR_WINDOWTEXT},
+        {"Button", COLOR_BTNFACE, COLOR_BTNTEXT, COLOR_BTNTEXT},
     };
-    HDC dc = CreateCompatibleDC(nullptr);
+    HDC screen = GetDC(nullptr), dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 60, 16);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ old = SelectObject(dc, bitmap);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.role);
         n.get<WindowElement>(c.role).applyScheme(scheme);
@@ -675,8 +684,28 @@ TEST(Scheme, UnderAContrastThemeTheTablesColoursStepAside) {
                      reinterpret_cast<LPARAM>(n.hwnd(c.role)));
         EXPECT_EQ(GetBkColor(dc), scheme[c.background]);
         EXPECT_EQ(GetTextColor(dc), scheme[c.text]);
+        if (c.frame < 0) continue;
+        DRAWITEMSTRUCT item{ODT_BUTTON,     0, 0, ODA_DRAWENTIRE, 0, n.hwnd(c.role), dc,
+                            {0, 0, 60, 16}, 0};
+        SendMessageW(n.hwnd("Form"), WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&item));
+        EXPECT_EQ(GetPixel(dc, 0, 0), scheme[c.frame]);
+        EXPECT_EQ(GetPixel(dc, 2, 2), scheme[c.background]);
     }
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
     DeleteDC(dc);
+}
+
+// A change of the colours or the contrast repaints the window; a change of any other setting
+// leaves it as it is.
+TEST(Scheme, OnlyAChangeOfColoursOrContrastRepaints) {
+    Net n(onForm({{"Plain", "Label", at(10, 40, 60, 16) + caption("Plain")}}));
+    ShowWindow(n.hwnd("Form"), SW_SHOWNOACTIVATE);
+    for (const test_colours::SettingChange& change : test_colours::kSettingChanges) {
+        SCOPED_TRACE(testing::Message()
+                     << change.wParam << " " << (change.area ? change.area : L""));
+        EXPECT_EQ(test_colours::repaintsAfter(n.hwnd("Form"), change), change.colours);
+    }
 }
 
 } // namespace

@@ -1,0 +1,219 @@
+#include "group_box.h"
+
+#include <uxtheme.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <cwchar>
+#include <string>
+#include <vector>
+
+namespace win32 {
+namespace {
+
+// The colours that the probe's parent asks for: unlike any that a system or theme draws in.
+constexpr COLORREF kAskedText = RGB(0x20, 0xC0, 0x60);
+constexpr COLORREF kAskedBackground = RGB(0x80, 0x40, 0xC0);
+// A caption whose ink starts at its cell's top and left stem.
+constexpr wchar_t kProbeCaption[] = L"H";
+
+// How group boxes of one font draw their caption.
+struct CaptionDrawing {
+    LOGFONTW font;
+    bool themed;
+    COLORREF colour = kAskedText; // the caption's when the parent asks for kAskedText
+    POINT origin{};               // where DrawText puts the top-left corner of the box's caption
+    int coveredLeft = 0, coveredRight = 0; // of its frame, beside the caption's cell
+};
+
+// What was found out so far: painting happens on the GUI thread only.
+std::vector<CaptionDrawing>& found() {
+    static std::vector<CaptionDrawing> drawings;
+    return drawings;
+}
+
+bool sameFont(const LOGFONTW& a, const LOGFONTW& b) {
+    return a.lfHeight == b.lfHeight && a.lfWidth == b.lfWidth && a.lfWeight == b.lfWeight &&
+           a.lfItalic == b.lfItalic && a.lfUnderline == b.lfUnderline &&
+           a.lfStrikeOut == b.lfStrikeOut && a.lfCharSet == b.lfCharSet &&
+           a.lfQuality == b.lfQuality && std::wcscmp(a.lfFaceName, b.lfFaceName) == 0;
+}
+
+// A 32-bit picture in memory, for a window to print itself into.
+class Canvas {
+  public:
+    Canvas(int width, int height) : width_(width), height_(height) {
+        BITMAPINFO info{};
+        info.bmiHeader = {sizeof info.bmiHeader, width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        void* bits = nullptr;
+        bitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        bits_ = static_cast<const DWORD*>(bits);
+        dc_ = CreateCompatibleDC(nullptr);
+        old_ = SelectObject(dc_, bitmap_);
+        SetBkColor(dc_, kAskedBackground);
+        const RECT all = {0, 0, width, height};
+        ExtTextOutW(dc_, 0, 0, ETO_OPAQUE, &all, nullptr, 0, nullptr);
+    }
+    ~Canvas() {
+        SelectObject(dc_, old_);
+        DeleteDC(dc_);
+        DeleteObject(bitmap_);
+    }
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    HDC dc() const { return dc_; }
+    COLORREF at(int x, int y) const {
+        GdiFlush();
+        const DWORD p = bits_[y * width_ + x];
+        return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+    }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+  private:
+    int width_, height_;
+    HBITMAP bitmap_;
+    const DWORD* bits_;
+    HDC dc_;
+    HGDIOBJ old_;
+};
+
+LRESULT CALLBACK probeParentProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg != WM_CTLCOLORSTATIC) return DefWindowProcW(hwnd, msg, wp, lp);
+    static const HBRUSH brush = CreateSolidBrush(kAskedBackground);
+    SetTextColor(reinterpret_cast<HDC>(wp), kAskedText);
+    SetBkColor(reinterpret_cast<HDC>(wp), kAskedBackground);
+    return reinterpret_cast<LRESULT>(brush);
+}
+
+// The smallest rectangle that holds r and the pixel (x, y).
+void extend(RECT& r, int x, int y) {
+    r = {std::min<LONG>(r.left, x), std::min<LONG>(r.top, y), std::max<LONG>(r.right, x + 1),
+         std::max<LONG>(r.bottom, y + 1)};
+}
+constexpr RECT kNothing = {INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+
+int distance(COLORREF a, COLORREF b) {
+    return std::abs(GetRValue(a) - GetRValue(b)) + std::abs(GetGValue(a) - GetGValue(b)) +
+           std::abs(GetBValue(a) - GetBValue(b));
+}
+
+// Prints a group box in `font` (with the visual style or without) into a picture, with the
+// probe's caption and without it, and compares what changed: the caption's pixels, and the part
+// of the frame that the box covered with it; and prints the caption with DrawText at (0, 0) in
+// the same font, which puts it where the box's caption stands less its origin.
+CaptionDrawing probe(HFONT font, bool themed) {
+    CaptionDrawing drawing{{}, themed};
+    GetObjectW(font, sizeof drawing.font, &drawing.font);
+    static const ATOM parentClass = [] {
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = probeParentProc;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.lpszClassName = L"Win32GroupCaptionProbe";
+        return RegisterClassW(&wc);
+    }();
+    Canvas alone(1, 1);
+    HGDIOBJ old = SelectObject(alone.dc(), font);
+    RECT cell = {};
+    DrawTextW(alone.dc(), kProbeCaption, -1, &cell, DT_CALCRECT | DT_SINGLELINE);
+    SelectObject(alone.dc(), old);
+    const int width = 4 * cell.right + 64, height = 3 * cell.bottom + 16;
+
+    HWND parent = CreateWindowExW(0, MAKEINTATOM(parentClass), L"", WS_POPUP, 0, 0, width, height,
+                                  nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    HWND box =
+        CreateWindowExW(0, L"BUTTON", kProbeCaption, WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 0, 0,
+                        width, height, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (!themed) drawWithoutTheme(box);
+    SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    Canvas captioned(width, height), bare(width, height), own(width, height);
+    SendMessageW(box, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(captioned.dc()),
+                 PRF_CLIENT | PRF_ERASEBKGND);
+    SetWindowTextW(box, L"");
+    SendMessageW(box, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(bare.dc()),
+                 PRF_CLIENT | PRF_ERASEBKGND);
+    DestroyWindow(parent);
+    old = SelectObject(own.dc(), font);
+    SetTextColor(own.dc(), kAskedText);
+    SetBkMode(own.dc(), TRANSPARENT);
+    RECT at = {0, 0, width, height};
+    DrawTextW(own.dc(), kProbeCaption, -1, &at, DT_SINGLELINE);
+    SelectObject(own.dc(), old);
+
+    RECT ink = kNothing, covered = kNothing, ownInk = kNothing;
+    int farthest = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const COLORREF c = captioned.at(x, y), b = bare.at(x, y);
+            if (c != b && c != kAskedBackground) {
+                extend(ink, x, y);
+                if (distance(c, kAskedBackground) > farthest) {
+                    farthest = distance(c, kAskedBackground);
+                    drawing.colour = c;
+                }
+            }
+            if (b != kAskedBackground && c != b) extend(covered, x, y);
+            if (own.at(x, y) != kAskedBackground) extend(ownInk, x, y);
+        }
+    // No caption found (the box printed nothing): nothing is painted over it.
+    if (ink.left > ink.right || ownInk.left > ownInk.right) return drawing;
+    drawing.origin = {ink.left - ownInk.left, ink.top - ownInk.top};
+    if (covered.left <= covered.right) {
+        drawing.coveredLeft = drawing.origin.x - covered.left;
+        drawing.coveredRight = covered.right - (drawing.origin.x + cell.right);
+    }
+    return drawing;
+}
+
+const CaptionDrawing& drawingOf(HFONT font, bool themed) {
+    LOGFONTW lf{};
+    GetObjectW(font, sizeof lf, &lf);
+    for (const CaptionDrawing& d : found())
+        if (d.themed == themed && sameFont(d.font, lf)) return d;
+    found().push_back(probe(font, themed));
+    return found().back();
+}
+
+} // namespace
+
+void drawWithoutTheme(HWND control) {
+    SetWindowTheme(control, L"", L"");
+}
+
+void mendGroupCaption(HWND box) {
+    std::wstring caption(static_cast<size_t>(GetWindowTextLengthW(box)) + 1, L'\0');
+    caption.resize(
+        static_cast<size_t>(GetWindowTextW(box, caption.data(), static_cast<int>(caption.size()))));
+    if (caption.empty()) return;
+    auto font = reinterpret_cast<HFONT>(SendMessageW(box, WM_GETFONT, 0, 0));
+    if (!font) font = static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
+    const CaptionDrawing& drawing = drawingOf(font, GetWindowTheme(box) != nullptr);
+    if (drawing.colour == kAskedText) return; // the box draws in the colour asked
+    HDC dc = GetDC(box);
+    HGDIOBJ old = SelectObject(dc, font);
+    const auto brush = reinterpret_cast<HBRUSH>(SendMessageW(GetParent(box), WM_CTLCOLORSTATIC,
+                                                             reinterpret_cast<WPARAM>(dc),
+                                                             reinterpret_cast<LPARAM>(box)));
+    if (brush && GetTextColor(dc) != drawing.colour) {
+        const POINT at = drawing.origin;
+        RECT text = {at.x, at.y, at.x, at.y};
+        DrawTextW(dc, caption.c_str(), -1, &text, DT_CALCRECT | DT_SINGLELINE);
+        // Over what the box covered of its frame for its own caption, and the row below the
+        // caption's cell.
+        const RECT background = {text.left - drawing.coveredLeft, 0,
+                                 text.right + drawing.coveredRight, text.bottom + 1};
+        FillRect(dc, &background, brush);
+        SetBkMode(dc, TRANSPARENT);
+        DrawTextW(dc, caption.c_str(), -1, &text, DT_SINGLELINE);
+    }
+    SelectObject(dc, old);
+    ReleaseDC(box, dc);
+}
+
+void forgetGroupCaptions() {
+    found().clear();
+}
+
+} // namespace win32
