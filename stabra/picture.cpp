@@ -5,12 +5,15 @@
 #include "png.h"
 #include "resources.h"
 
+#include <iterator>
+
 namespace stabra::picture {
 
 HBITMAP load(HINSTANCE instance, int percent) {
+    // The drawings' IDs follow IDR_SCHEMAT_100 in the order of the scales.
     int id = IDR_SCHEMAT_100;
-    for (int scale : {125, 150, 175, 200})
-        if (scale <= percent) ++id;
+    for (std::size_t n = 1; n < std::size(win32::kPictureScales); ++n)
+        if (win32::kPictureScales[n] <= percent) ++id;
     const std::string_view png = win32::rawResource(instance, MAKEINTRESOURCEW(id));
     return win32::decodePng(png.data(), static_cast<DWORD>(png.size()));
 }

@@ -1,5 +1,7 @@
 #include "resources.h"
 
+#include <iterator>
+
 namespace win32 {
 
 std::string_view rawResource(HMODULE module, const wchar_t* name) {
@@ -11,9 +13,9 @@ std::string_view rawResource(HMODULE module, const wchar_t* name) {
 }
 
 int pictureScale(int dpi) {
-    for (int percent : {100, 125, 150, 175})
+    for (int percent : kPictureScales)
         if (percent * 96 >= dpi * 100) return percent;
-    return 200;
+    return std::end(kPictureScales)[-1];
 }
 
 } // namespace win32
