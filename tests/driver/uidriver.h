@@ -91,7 +91,16 @@ std::wstring accessibleName(HWND hwnd);
 // Each of these returns only once the program (the thread of the foreground window) has read the
 // input from its queue, a click's release included, so what a test does next never overtakes it.
 // To know, the driver presses an unassigned virtual key (0xE8) after the input and watches that
-// thread's key state.
+// thread's key state. An action that cannot know returns false, and lastError() says why: no
+// window in front, the program did not read the input within kWait, ... The window in front must
+// belong to another thread than the caller's: a thread reads its own input only once the action
+// has returned, so driving the caller's own window fails (a window of another thread of the same
+// process, as a box shown by a program's code that a unit test runs on a thread, is driven as any
+// other).
+
+// Why the last action of the calling thread that failed did so, e.g. "another window covers the
+// point"; also written to stderr as "uidriver: <why>" when it fails.
+std::string lastError();
 
 // Brings the top-level window of `hwnd` to the foreground; true once it is there.
 bool activate(HWND hwnd);
@@ -133,8 +142,9 @@ bool moveMouse(POINT screen, DWORD buttonFlags = 0);
 // Turns the mouse wheel by `notches` (positive: away from the user) where the mouse stands.
 bool wheel(int notches);
 // Posts WM_COMMAND with menu or accelerator id `id` to `hwnd` and returns once the program has
-// taken it from its queue (it may still be handling it: a dialog it opens stays open).
-bool menuCommand(HWND hwnd, int id);
+// taken it from its queue (it may still be handling it: a dialog it opens stays open); false if
+// it did not within `ms`.
+bool menuCommand(HWND hwnd, int id, int ms = kWait);
 
 // --- Message boxes ----------------------------------------------------------------------------
 

@@ -142,6 +142,38 @@ TEST(Driver, MenuCommandEndsProgramAndExitCodeIsRead) {
     EXPECT_FALSE(f.app.running());
 }
 
+// A command the program does not take from its queue in time fails, and says so: here the
+// program is busy for two seconds with the one before. It is taken later.
+TEST(Driver, MenuCommandNotTakenInTimeFails) {
+    Fixture f;
+    ASSERT_TRUE(PostMessageW(f.main, WM_COMMAND, IDM_FIXTURE_BUSY, 0));
+    EXPECT_FALSE(ui::menuCommand(f.main, IDC_FIXTURE_COUNT, 200));
+    EXPECT_EQ(ui::lastError(), "the program did not take the command from its queue within 200 ms");
+    EXPECT_TRUE(ui::waitText(f.counted, L"1"));
+}
+
+// Input that the driver cannot see the program read fails, and says why, instead of returning
+// unread: with no window in front, and with the window in front the test's own (its thread reads
+// the input only after the action has returned).
+TEST(Driver, InputThatCannotBeSeenReadFails) {
+    {
+        Fixture f;
+        ASSERT_TRUE(ui::activate(f.main));
+        f.app.close();
+        ASSERT_TRUE(f.app.waitExit());
+        ASSERT_TRUE(ui::waitUntil([] { return GetForegroundWindow() == nullptr; }));
+        EXPECT_FALSE(ui::pressKey(VK_SPACE));
+        EXPECT_EQ(ui::lastError(), "no window is in front to read the input");
+    }
+    HWND own = CreateWindowExW(0, L"STATIC", L"own", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 200,
+                               100, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(ui::activate(own));
+    EXPECT_FALSE(ui::pressKey(VK_SPACE));
+    EXPECT_EQ(ui::lastError(), "the window in front belongs to the calling thread, which reads its "
+                               "input only after the action returns");
+    DestroyWindow(own);
+}
+
 TEST(Driver, LeavingScopeKillsTheProgram) {
     DWORD pid = 0;
     {
