@@ -484,13 +484,13 @@ bool pressKey(WORD vk, unsigned modifiers) {
     return sendInputsAndWait(std::move(inputs));
 }
 
-bool pressKeyUntil(WORD vk, unsigned modifiers, const std::function<bool()>& done, int tries,
-                   int ms) {
+bool repeatUntil(const std::function<bool()>& action, const std::function<bool()>& done, int tries,
+                 int ms) {
     for (int n = 0; n < tries; ++n) {
-        if (!pressKey(vk, modifiers)) return false;
+        if (!action()) return done();
         if (waitUntil(done, ms)) return true;
     }
-    return false;
+    return failed("the action's effect did not show after " + std::to_string(tries) + " tries");
 }
 
 bool keyDown(WORD vk) {
@@ -549,14 +549,6 @@ bool click(HWND hwnd) {
     RECT r{};
     if (!GetClientRect(hwnd, &r)) return failed("the window is gone");
     return clickAt(hwnd, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
-}
-
-bool clickUntil(HWND hwnd, const std::function<bool()>& done, int tries, int ms) {
-    for (int n = 0; n < tries; ++n) {
-        if (!click(hwnd)) return done();
-        if (waitUntil(done, ms)) return true;
-    }
-    return false;
 }
 
 bool menuCommand(HWND hwnd, int id, int ms) {

@@ -98,12 +98,39 @@ TEST(Driver, FocusMovedRightAfterAClickNeverCancelsIt) {
         << "clicks counted: " << ui::utf8(ui::text(f.counted));
 }
 
+// An action is run again only while it works and its effect does not show: a click refused (the
+// window gone or covered) is not given to what lies beneath.
+TEST(Driver, RepeatUntilRunsAgainOnlyWhileTheEffectIsMissing) {
+    const struct {
+        const char* what;
+        int failsAt;  // the run whose action fails (0: none)
+        int effectAt; // the run after which the effect shows (0: never)
+        bool result;
+        int runs;
+    } cases[] = {
+        {"effect after the first run", 0, 1, true, 1},
+        {"effect after the second run", 0, 2, true, 2},
+        {"no effect", 0, 0, false, 3},
+        {"refused, no effect", 2, 0, false, 2},
+        {"refused, its effect shows", 2, 2, true, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        int runs = 0;
+        const bool result =
+            ui::repeatUntil([&] { return ++runs != c.failsAt; },
+                            [&] { return c.effectAt != 0 && runs >= c.effectAt; }, 3, 0);
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(runs, c.runs);
+    }
+}
+
 TEST(Driver, ShortcutShowsErrorBox) {
     Fixture f;
     ASSERT_TRUE(ui::activate(f.main));
     // Right after the start: pressed again if read without its Ctrl.
-    ASSERT_TRUE(ui::pressKeyUntil('T', ui::Ctrl,
-                                  [&] { return ui::waitMessageBox(f.app.pid(), 0).has_value(); }));
+    ASSERT_TRUE(ui::repeatUntil([] { return ui::pressKey('T', ui::Ctrl); },
+                                [&] { return ui::waitMessageBox(f.app.pid(), 0).has_value(); }));
     auto box = ui::waitMessageBox(f.app.pid());
     ASSERT_TRUE(box);
     EXPECT_EQ(box->title, L"Fixture error");
