@@ -72,8 +72,8 @@ bool send(std::vector<INPUT> inputs) {
 // Sends `inputs` and returns once the GUI thread of the foreground window has taken all of it
 // from its input queue (or has ended). False, with the reason (lastError()), when it cannot know:
 // no window in front, the window in front is the calling thread's own (it reads its input only
-// after this returns), its thread cannot be watched, SendInput refused the input, or the thread
-// did not read it within `ms`.
+// after this returns) or its thread cannot be watched (the input is sent all the same), SendInput
+// refused the input, or the thread did not read it within `ms`.
 //
 // What a thread has read shows in its own key state: a key goes down in it when the thread takes
 // the key's press from the queue, and up when it takes the release. The driver shares that state
@@ -94,15 +94,18 @@ bool send(std::vector<INPUT> inputs) {
 bool sendInputsAndWait(std::vector<INPUT> inputs, int ms = kWait) {
     const DWORD self = GetCurrentThreadId();
     const DWORD reader = GetWindowThreadProcessId(GetForegroundWindow(), nullptr);
-    if (!reader) return failed("no window is in front to read the input");
-    if (reader == self)
-        return failed("the window in front belongs to the calling thread, which reads its input "
-                      "only after the action returns");
-    HANDLE thread = OpenThread(SYNCHRONIZE, FALSE, reader);
-    if (!thread) return failed(withError("cannot watch the thread of the window in front"));
-    if (!AttachThreadInput(self, reader, TRUE)) {
-        CloseHandle(thread);
-        return failed(withError("cannot share the key state of the window in front's thread"));
+    HANDLE thread = reader && reader != self ? OpenThread(SYNCHRONIZE, FALSE, reader) : nullptr;
+    if (!thread || !AttachThreadInput(self, reader, TRUE)) {
+        const std::string why =
+            !reader          ? "no window is in front to read the input"
+            : reader == self ? "the window in front belongs to the calling thread, which reads "
+                               "its input only after the action returns"
+            : thread ? withError("cannot share the key state of the window in front's thread")
+                     : withError("cannot watch the thread of the window in front");
+        if (thread) CloseHandle(thread);
+        // Sent all the same: a key let go (keyUp after the program has ended) is let go.
+        send(inputs);
+        return failed(why);
     }
     auto markRead = [&](bool held) {
         return waitUntil(
@@ -216,7 +219,6 @@ App::App(std::wstring exe, std::wstring_view args) {
         if (error != ERROR_INTERNAL_ERROR || attempt == 3)
             throw std::runtime_error("cannot start " + failed);
         std::fprintf(stderr, "uidriver: starting %s again\n", failed.c_str());
-        Sleep(200);
     }
     CloseHandle(pi.hThread);
     process_ = pi.hProcess;

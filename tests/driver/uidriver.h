@@ -92,7 +92,8 @@ std::wstring accessibleName(HWND hwnd);
 // input from its queue, a click's release included, so what a test does next never overtakes it.
 // To know, the driver presses an unassigned virtual key (0xE8) after the input and watches that
 // thread's key state. An action that cannot know returns false, and lastError() says why: no
-// window in front, the program did not read the input within kWait, ...
+// window in front (the input is sent all the same, so a key let go is let go), the program did
+// not read the input within kWait, ...
 // The window in front must belong to another thread than the caller's, which reads its own input
 // only after the action has returned: with the caller's own window in front an action fails. A
 // test that brings a window of its own to the front on purpose (the screen tests' Elsewhere, to

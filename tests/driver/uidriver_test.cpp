@@ -198,6 +198,8 @@ TEST(Driver, InputThatCannotBeSeenReadFails) {
     EXPECT_FALSE(ui::pressKey(VK_SPACE));
     EXPECT_EQ(ui::lastError(), "the window in front belongs to the calling thread, which reads its "
                                "input only after the action returns");
+    for (MSG m; PeekMessageW(&m, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE);) // keys sent anyway
+        ;
     DestroyWindow(own);
 }
 

@@ -156,7 +156,8 @@ Results resultsOf(const Design& d, const Load& l) {
     return {d.r2, d.rload, d.imin, l.r3, l.p3, l.rating};
 }
 
-// Answers the range warning, after checking that it is the one expected.
+// Answers the range warning, after checking that it is the one expected, and waits for the main
+// window to be back in front.
 ::testing::AssertionResult answerWarning(const WatchedPendrel& p) {
     auto box = ui::waitMessageBox(p.app.pid());
     if (!box)
@@ -168,10 +169,8 @@ Results resultsOf(const Design& d, const Load& l) {
                << "a box \"" << utf8(box->title) << "\": \"" << utf8(box->text) << "\""
                << (box->owner == p.main ? "" : " not owned by the main window");
     if (!ui::answer(*box, L"OK")) return ::testing::AssertionFailure() << "the box stays open";
-    // The main window takes the activation back; a click in that moment was now and then lost
-    // under Wine without a window manager.
-    ui::activate(p.main);
-    Sleep(300);
+    if (!ui::activate(p.main))
+        return ::testing::AssertionFailure() << "the main window did not come back to the front";
     return ::testing::AssertionSuccess();
 }
 
