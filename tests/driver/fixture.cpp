@@ -1,8 +1,9 @@
 // A tiny window the driver's tests play with: an edit captioned "Value", a "Copy" button (the
 // default button, so Enter presses it) that copies the edit text into a label, a "Warn" button that
 // asks a Yes/No question with a warning icon and shows the answer in the label, and a menu item
-// "Error" (Ctrl+T) that shows an error box, and a "Count" button whose clicks a second label
-// counts. The exit code is the number of copies made.
+// "Error" (Ctrl+T) that shows an error box, a menu item "Busy" that keeps the GUI thread from its
+// queue for two seconds, and a "Count" button whose clicks a second label counts. The exit code is
+// the number of copies made.
 #include <windows.h>
 
 #include "fixture_ids.h"
@@ -45,6 +46,9 @@ void onCommand(HWND wnd, int id) {
     case IDM_FIXTURE_ERROR:
         MessageBoxW(wnd, L"Something went wrong.", L"Fixture error", MB_OK | MB_ICONERROR);
         setLabel(wnd, L"error shown");
+        break;
+    case IDM_FIXTURE_BUSY:
+        Sleep(2000);
         break;
     case IDM_FIXTURE_EXIT:
         DestroyWindow(wnd);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <stdexcept>
+#include <string>
 
 namespace ui {
 namespace {
@@ -44,59 +45,91 @@ INPUT keyInput(WORD vk, WORD scan, DWORD flags) {
     return in;
 }
 
+// Why the last failed action of this thread failed (lastError()).
+thread_local std::string lastFailure;
+
+// Records why an action failed, for lastError() and on stderr, and returns false.
+bool failed(std::string why) {
+    std::fprintf(stderr, "uidriver: %s\n", why.c_str());
+    lastFailure = std::move(why);
+    return false;
+}
+
+std::string withError(const char* what) {
+    return std::string(what) + " (error " + std::to_string(GetLastError()) + ")";
+}
+
 // The key pressed after the input of every action, to learn when the program has read that
 // input: a virtual key that Windows leaves unassigned, so that no keyboard has it, no control
 // gives it a meaning and it types no character.
 constexpr WORD kReadMark = 0xE8;
 
-// Sends `inputs`, then a press of kReadMark, and returns once the GUI thread of the foreground
-// window has taken all of it from its input queue (or has ended); false if SendInput failed or
-// the thread did not read within `ms`.
+bool send(std::vector<INPUT> inputs) {
+    return SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)) ==
+           inputs.size();
+}
+
+// Sends `inputs` and returns once the GUI thread of the foreground window has taken all of it
+// from its input queue (or has ended). False, with the reason (lastError()), when it cannot know:
+// no window in front, the window in front is the calling thread's own (it reads its input only
+// after this returns) or its thread cannot be watched (the input is sent all the same), SendInput
+// refused the input, or the thread did not read it within `ms`.
 //
 // What a thread has read shows in its own key state: a key goes down in it when the thread takes
-// the key's press from the queue, and up when it takes the release (Wine brings it in step with
-// the desktop's key state too, but only while no key or button input waits for the thread). The
-// driver shares that state for a moment (AttachThreadInput), marks kReadMark as held in it, and
-// waits until the thread's reading of kReadMark's release has cleared the mark. Input is read in
-// the order it was sent, so by then the thread has read everything before it: a click's release
-// too, so that nothing the test does next (a focus moved, a text written) can reach the program
-// between press and release and cancel the click.
+// the key's press from the queue, and up when it takes the release. The driver shares that state
+// for a moment (AttachThreadInput), sends the input followed by a press of kReadMark, and waits
+// until the mark shows held there: input is read in the order it was sent, so by then the thread
+// has read everything before it, a click's release too, and nothing the test does next (a focus
+// moved, a text written) can reach the program between press and release and cancel the click.
+// Then it lets the mark go and waits until that has been read too: the next action would
+// otherwise find the mark still held from this one.
+//
+// The driver writes nothing into the thread's key state, so only Wine's copies of the desktop's
+// key state into it could show the mark held before the thread has read it. The desktop's shows
+// it held only from the moment its press waits in the queue, and from then on the copy Wine makes
+// when the thread asks for a key's state waits until the thread has read all its key and button
+// input. The copy made when the program takes in focus news from X does not wait, but is made
+// only when a key that the X keyboard has shows held in the desktop's state (X never sees keys
+// sent by SendInput): while a key pressed by keyDown is held.
 bool sendInputsAndWait(std::vector<INPUT> inputs, int ms = kWait) {
     const DWORD self = GetCurrentThreadId();
     const DWORD reader = GetWindowThreadProcessId(GetForegroundWindow(), nullptr);
-    HANDLE thread = reader ? OpenThread(SYNCHRONIZE, FALSE, reader) : nullptr;
-    const bool attached = thread && reader != self && AttachThreadInput(self, reader, TRUE);
-    if (attached) {
-        BYTE keys[256];
-        GetKeyboardState(keys);
-        keys[kReadMark] |= 0x80;
-        SetKeyboardState(keys);
+    HANDLE thread = reader && reader != self ? OpenThread(SYNCHRONIZE, FALSE, reader) : nullptr;
+    if (!thread || !AttachThreadInput(self, reader, TRUE)) {
+        const std::string why =
+            !reader          ? "no window is in front to read the input"
+            : reader == self ? "the window in front belongs to the calling thread, which reads "
+                               "its input only after the action returns"
+            : thread ? withError("cannot share the key state of the window in front's thread")
+                     : withError("cannot watch the thread of the window in front");
+        if (thread) CloseHandle(thread);
+        // Sent all the same: a key let go (keyUp after the program has ended) is let go.
+        send(inputs);
+        return failed(why);
     }
+    auto markRead = [&](bool held) {
+        return waitUntil(
+            [&] {
+                return ((GetKeyState(kReadMark) & 0x8000) != 0) == held ||
+                       WaitForSingleObject(thread, 0) == WAIT_OBJECT_0;
+            },
+            ms, 1);
+    };
     inputs.push_back(keyInput(kReadMark, 0, 0));
-    inputs.push_back(keyInput(kReadMark, 0, KEYEVENTF_KEYUP));
-    bool ok =
-        SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)) == inputs.size();
-    if (attached) {
-        ok = ok && waitUntil(
-                       [&] {
-                           return !(GetKeyState(kReadMark) & 0x8000) ||
-                                  WaitForSingleObject(thread, 0) == WAIT_OBJECT_0;
-                       },
-                       ms, 1);
-        AttachThreadInput(self, reader, FALSE);
-    }
-    if (thread) CloseHandle(thread);
-    return ok;
-}
-
-// Returns once the program of `hwnd` has taken up to two messages from its queue since the call:
-// enough for a message posted just before to have been read (a message sent to a thread is
-// handled at its next look into the queue, before anything posted).
-void roundTrips(HWND hwnd) {
-    for (int n = 0; n < 2; ++n) {
-        DWORD_PTR ignored = 0;
-        sendWithTimeout(hwnd, WM_NULL, 0, 0, &ignored);
-    }
+    const std::string inTime = " within " + std::to_string(ms) + " ms";
+    std::string why;
+    if (!send(inputs))
+        why = withError("SendInput refused the input");
+    else if (!markRead(true))
+        why = "the program did not read the input" + inTime;
+    // The mark is let go in any case, never left held.
+    const bool released = send({keyInput(kReadMark, 0, KEYEVENTF_KEYUP)});
+    if (why.empty() && !released) why = withError("SendInput refused the read mark's release");
+    if (why.empty() && !markRead(false))
+        why = "the program did not read the mark's release" + inTime;
+    AttachThreadInput(self, reader, FALSE);
+    CloseHandle(thread);
+    return why.empty() || failed(why);
 }
 
 bool isExtendedKey(WORD vk) {
@@ -186,7 +219,6 @@ App::App(std::wstring exe, std::wstring_view args) {
         if (error != ERROR_INTERNAL_ERROR || attempt == 3)
             throw std::runtime_error("cannot start " + failed);
         std::fprintf(stderr, "uidriver: starting %s again\n", failed.c_str());
-        Sleep(200);
     }
     CloseHandle(pi.hThread);
     process_ = pi.hProcess;
@@ -397,7 +429,7 @@ GUITHREADINFO guiThreadInfo(HWND hwnd) {
 
 bool activate(HWND hwnd) {
     HWND top = GetAncestor(hwnd, GA_ROOT);
-    if (!top) return false;
+    if (!top) return failed("the window is gone");
     // A window that has just been shown may still be taking activation; that ends by its own
     // thread setting the focus, which would undo a focus set before. Wait for the thread to see it.
     auto active = [&] {
@@ -413,7 +445,8 @@ bool activate(HWND hwnd) {
             2000, 50))
         return true;
     // A window may keep the focus empty on purpose: being the active window is then enough.
-    return GetForegroundWindow() == top && guiThreadInfo(top).hwndActive == top;
+    return (GetForegroundWindow() == top && guiThreadInfo(top).hwndActive == top) ||
+           failed("the window did not come to the front");
 }
 
 HWND focusedWindow(HWND hwnd) {
@@ -428,15 +461,16 @@ bool focus(HWND hwnd) {
     DWORD self = GetCurrentThreadId();
     DWORD target = GetWindowThreadProcessId(hwnd, nullptr);
     return waitUntil(
-        [&] {
-            if (focusedWindow(hwnd) == hwnd) return true;
-            if (AttachThreadInput(self, target, TRUE)) {
-                SetFocus(hwnd);
-                AttachThreadInput(self, target, FALSE);
-            }
-            return focusedWindow(hwnd) == hwnd;
-        },
-        2000, 50);
+               [&] {
+                   if (focusedWindow(hwnd) == hwnd) return true;
+                   if (AttachThreadInput(self, target, TRUE)) {
+                       SetFocus(hwnd);
+                       AttachThreadInput(self, target, FALSE);
+                   }
+                   return focusedWindow(hwnd) == hwnd;
+               },
+               2000, 50) ||
+           failed("the window did not take the focus");
 }
 
 bool pressKey(WORD vk, unsigned modifiers) {
@@ -452,13 +486,13 @@ bool pressKey(WORD vk, unsigned modifiers) {
     return sendInputsAndWait(std::move(inputs));
 }
 
-bool pressKeyUntil(WORD vk, unsigned modifiers, const std::function<bool()>& done, int tries,
-                   int ms) {
+bool repeatUntil(const std::function<bool()>& action, const std::function<bool()>& done, int tries,
+                 int ms) {
     for (int n = 0; n < tries; ++n) {
-        if (!pressKey(vk, modifiers)) return false;
+        if (!action()) return done();
         if (waitUntil(done, ms)) return true;
     }
-    return false;
+    return failed("the action's effect did not show after " + std::to_string(tries) + " tries");
 }
 
 bool keyDown(WORD vk) {
@@ -484,21 +518,23 @@ bool clickAt(HWND hwnd, int x, int y) {
     POINT pt{x, y};
     ClientToScreen(hwnd, &pt);
     HWND hit = WindowFromPoint(pt);
-    if (hit != hwnd && !IsChild(hwnd, hit)) return false;
+    if (hit != hwnd && !IsChild(hwnd, hit)) return failed("another window covers the point");
     // The press lands where the pointer is when the program reads it. Under Wine, a program can
     // still hold window-system events from before the move (a window of its own shown under the
     // pointer's old place) that put the pointer back there, and the press then hit another
     // control. So the pointer is moved first, and the button pressed only once the program has
     // read the move and the pointer is still at `pt`.
+    bool moved = false;
     const bool settled = waitUntil(
         [&] {
             POINT now{};
-            return sendInputsAndWait({mouseMoveInput(pt)}) && GetCursorPos(&now) && now.x == pt.x &&
-                   now.y == pt.y;
+            moved = sendInputsAndWait({mouseMoveInput(pt)});
+            return !moved || (GetCursorPos(&now) && now.x == pt.x && now.y == pt.y);
         },
         kWait, 20);
-    return settled &&
-           sendInputsAndWait({mouseInput(MOUSEEVENTF_LEFTDOWN), mouseInput(MOUSEEVENTF_LEFTUP)});
+    if (!moved) return false;
+    if (!settled) return failed("the pointer did not stay at the point");
+    return sendInputsAndWait({mouseInput(MOUSEEVENTF_LEFTDOWN), mouseInput(MOUSEEVENTF_LEFTUP)});
 }
 
 bool moveMouse(POINT screen, DWORD buttonFlags) {
@@ -513,22 +549,29 @@ bool wheel(int notches) {
 
 bool click(HWND hwnd) {
     RECT r{};
-    if (!GetClientRect(hwnd, &r)) return false;
+    if (!GetClientRect(hwnd, &r)) return failed("the window is gone");
     return clickAt(hwnd, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
 }
 
-bool clickUntil(HWND hwnd, const std::function<bool()>& done, int tries, int ms) {
-    for (int n = 0; n < tries; ++n) {
-        if (!click(hwnd)) return done();
-        if (waitUntil(done, ms)) return true;
+bool menuCommand(HWND hwnd, int id, int ms) {
+    if (!PostMessageW(hwnd, WM_COMMAND, MAKEWPARAM(id, 0), 0))
+        return failed(withError("cannot post the command"));
+    // Two messages sent after it come back once the program has looked into its queue twice: a
+    // message sent to a thread is handled at its next look, before anything posted. A window
+    // gone meanwhile has taken the command (or its program has ended).
+    for (int n = 0; n < 2; ++n) {
+        DWORD_PTR ignored = 0;
+        if (!SendMessageTimeoutW(hwnd, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, static_cast<UINT>(ms),
+                                 &ignored) &&
+            IsWindow(hwnd))
+            return failed("the program did not take the command from its queue within " +
+                          std::to_string(ms) + " ms");
     }
-    return false;
+    return true;
 }
 
-bool menuCommand(HWND hwnd, int id) {
-    if (!PostMessageW(hwnd, WM_COMMAND, MAKEWPARAM(id, 0), 0)) return false;
-    roundTrips(hwnd);
-    return true;
+std::string lastError() {
+    return lastFailure;
 }
 
 // --- Message boxes ------------------------------------------------------------------------------

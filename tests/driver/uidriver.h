@@ -91,7 +91,20 @@ std::wstring accessibleName(HWND hwnd);
 // Each of these returns only once the program (the thread of the foreground window) has read the
 // input from its queue, a click's release included, so what a test does next never overtakes it.
 // To know, the driver presses an unassigned virtual key (0xE8) after the input and watches that
-// thread's key state.
+// thread's key state. An action that cannot know returns false, and lastError() says why: no
+// window in front (the input is sent all the same, so a key let go is let go), the program did
+// not read the input within kWait, ...
+// The window in front must belong to another thread than the caller's, which reads its own input
+// only after the action has returned: with the caller's own window in front an action fails. A
+// test that brings a window of its own to the front on purpose (the screen tests' Elsewhere, to
+// take the focus from the program while they measure) sends no input while it is there. A window
+// of another thread of the test's process (a box that the program's code, run by a unit test on a
+// thread, shows) is driven as any program's; the box itself is answered with answer(), which
+// sends no input.
+
+// Why the last action of the calling thread that failed did so, e.g. "another window covers the
+// point"; also written to stderr as "uidriver: <why>" when it fails.
+std::string lastError();
 
 // Brings the top-level window of `hwnd` to the foreground; true once it is there.
 bool activate(HWND hwnd);
@@ -104,15 +117,6 @@ HWND focusedWindow(HWND hwnd);
 enum Modifier : unsigned { NoModifier = 0, Shift = 1, Ctrl = 2, Alt = 4 };
 // Presses and releases virtual key `vk` with the modifiers held, into the foreground window.
 bool pressKey(WORD vk, unsigned modifiers = NoModifier);
-// Presses `vk` with the modifiers held until `done` holds (each press waited on for `ms`), at most
-// `tries` times: a shortcut right after a window of the program has been shown or has come back to
-// the front. Under Wine the program then takes in the window system's news of its focus and sets
-// its key state from the window system's, which knows nothing of keys sent by SendInput; taken in
-// between the modifier's press and the key's, that drops the modifier (Ctrl+I read as I). The
-// program has read the keys when pressKey returns, so a shortcut whose effect does not follow was
-// read without its modifier, and is pressed again.
-bool pressKeyUntil(WORD vk, unsigned modifiers, const std::function<bool()>& done, int tries = 3,
-                   int ms = 3000);
 // Presses `vk` (keyUp lets it go) into the foreground window, which has read it on return.
 bool keyDown(WORD vk);
 bool keyUp(WORD vk);
@@ -123,18 +127,33 @@ bool typeText(HWND hwnd, std::wstring_view s);
 bool clickAt(HWND hwnd, int x, int y);
 // A real left click at the centre of `hwnd`.
 bool click(HWND hwnd);
-// Clicks `hwnd` until `done` holds (each click waited on for `ms`), at most `tries` times. Wine
-// now and then loses a click on a window that has just been shown; a click is repeated only while
-// `hwnd` still takes it, so a click that did land is never given twice to what lies beneath.
-bool clickUntil(HWND hwnd, const std::function<bool()>& done, int tries = 3, int ms = 3000);
 // Moves the mouse to screen point `screen` (real input), then gives the button events in
 // `buttonFlags` there (MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP or none).
 bool moveMouse(POINT screen, DWORD buttonFlags = 0);
 // Turns the mouse wheel by `notches` (positive: away from the user) where the mouse stands.
 bool wheel(int notches);
 // Posts WM_COMMAND with menu or accelerator id `id` to `hwnd` and returns once the program has
-// taken it from its queue (it may still be handling it: a dialog it opens stays open).
-bool menuCommand(HWND hwnd, int id);
+// taken it from its queue (it may still be handling it: a dialog it opens stays open); false if
+// it did not within `ms`.
+bool menuCommand(HWND hwnd, int id, int ms = kWait);
+
+// Runs `action` (one of the above) until `done` holds, at most `tries` times, waiting `ms` for
+// `done` after each run: for an action that the program reads but whose effect Wine now and then
+// loses. The program has read the action when it returns, so an effect that does not follow
+// within `ms` was lost, and the action is run again:
+// - a click on a window that has just been shown (under Wine without a window manager);
+// - a shortcut right after a window of the program has been shown or has come back to the front:
+//   the program then takes in the window system's news of its focus and sets its key state from
+//   the X keyboard's, which knows nothing of keys sent by SendInput; taken in between the
+//   modifier's press and the key's, that drops the modifier.
+// An action that fails (a click on a window gone, or covered by what the first click opened) is
+// not run again, and done() answers: a click that did land is never given twice to what lies
+// beneath.
+// A repeat may leave behind what the lost run did instead. A shortcut read without its modifier
+// is the bare key: Ctrl+R may have typed an "r" into the box that has the focus, Ctrl+I an "i".
+// After a repeated shortcut, a test reads or sets again what the bare key could have changed.
+bool repeatUntil(const std::function<bool()>& action, const std::function<bool()>& done,
+                 int tries = 3, int ms = 3000);
 
 // --- Message boxes ----------------------------------------------------------------------------
 

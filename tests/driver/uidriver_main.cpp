@@ -68,6 +68,11 @@ std::wstring fromUtf8(std::string_view s) {
     return out;
 }
 
+// Fails with the reason the driver gave for its last failed action.
+[[noreturn]] void actionFailed() {
+    fail(fromUtf8(ui::lastError()));
+}
+
 void write(FILE* f, std::wstring_view s) {
     std::string bytes = ui::utf8(s) + '\n';
     fwrite(bytes.data(), 1, bytes.size(), f);
@@ -166,7 +171,7 @@ void pressKeys(std::wstring keys) {
             fail(L"unknown modifier: " + m);
         keys.erase(0, plus + 1);
     }
-    if (!ui::pressKey(virtualKey(keys), modifiers)) fail(L"SendInput failed");
+    if (!ui::pressKey(virtualKey(keys), modifiers)) actionFailed();
 }
 
 class Runner {
@@ -190,10 +195,10 @@ class Runner {
             if (!ui::setText(control(w[1]), w[2])) fail(L"the control did not take the text");
         } else if (cmd == L"type") {
             need(2, 2);
-            if (!ui::typeText(control(w[1]), w[2])) fail(L"cannot focus the control");
+            if (!ui::typeText(control(w[1]), w[2])) actionFailed();
         } else if (cmd == L"click") {
             need(1, 1);
-            if (!ui::click(control(w[1]))) fail(L"the control is hidden or covered");
+            if (!ui::click(control(w[1]))) actionFailed();
         } else if (cmd == L"key") {
             need(1, 1);
             pressKeys(w[1]);
@@ -216,7 +221,7 @@ class Runner {
             box_.reset();
         } else if (cmd == L"menu") {
             need(1, 1);
-            if (!ui::menuCommand(window(), number(w[1]))) fail(L"cannot post the command");
+            if (!ui::menuCommand(window(), number(w[1]))) actionFailed();
         } else if (cmd == L"close") {
             need(0, 0);
             PostMessageW(window(), WM_CLOSE, 0, 0);

@@ -98,12 +98,39 @@ TEST(Driver, FocusMovedRightAfterAClickNeverCancelsIt) {
         << "clicks counted: " << ui::utf8(ui::text(f.counted));
 }
 
+// An action is run again only while it works and its effect does not show: a click refused (the
+// window gone or covered) is not given to what lies beneath.
+TEST(Driver, RepeatUntilRunsAgainOnlyWhileTheEffectIsMissing) {
+    const struct {
+        const char* what;
+        int failsAt;  // the run whose action fails (0: none)
+        int effectAt; // the run after which the effect shows (0: never)
+        bool result;
+        int runs;
+    } cases[] = {
+        {"effect after the first run", 0, 1, true, 1},
+        {"effect after the second run", 0, 2, true, 2},
+        {"no effect", 0, 0, false, 3},
+        {"refused, no effect", 2, 0, false, 2},
+        {"refused, its effect shows", 2, 2, true, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        int runs = 0;
+        const bool result =
+            ui::repeatUntil([&] { return ++runs != c.failsAt; },
+                            [&] { return c.effectAt != 0 && runs >= c.effectAt; }, 3, 0);
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(runs, c.runs);
+    }
+}
+
 TEST(Driver, ShortcutShowsErrorBox) {
     Fixture f;
     ASSERT_TRUE(ui::activate(f.main));
     // Right after the start: pressed again if read without its Ctrl.
-    ASSERT_TRUE(ui::pressKeyUntil('T', ui::Ctrl,
-                                  [&] { return ui::waitMessageBox(f.app.pid(), 0).has_value(); }));
+    ASSERT_TRUE(ui::repeatUntil([] { return ui::pressKey('T', ui::Ctrl); },
+                                [&] { return ui::waitMessageBox(f.app.pid(), 0).has_value(); }));
     auto box = ui::waitMessageBox(f.app.pid());
     ASSERT_TRUE(box);
     EXPECT_EQ(box->title, L"Fixture error");
@@ -140,6 +167,40 @@ TEST(Driver, MenuCommandEndsProgramAndExitCodeIsRead) {
     ASSERT_TRUE(ui::menuCommand(f.main, IDM_FIXTURE_EXIT));
     EXPECT_EQ(f.app.waitExit(), 0u);
     EXPECT_FALSE(f.app.running());
+}
+
+// A command the program does not take from its queue in time fails, and says so: here the
+// program is busy for two seconds with the one before. It is taken later.
+TEST(Driver, MenuCommandNotTakenInTimeFails) {
+    Fixture f;
+    ASSERT_TRUE(PostMessageW(f.main, WM_COMMAND, IDM_FIXTURE_BUSY, 0));
+    EXPECT_FALSE(ui::menuCommand(f.main, IDC_FIXTURE_COUNT, 200));
+    EXPECT_EQ(ui::lastError(), "the program did not take the command from its queue within 200 ms");
+    EXPECT_TRUE(ui::waitText(f.counted, L"1"));
+}
+
+// Input that the driver cannot see the program read fails, and says why, instead of returning
+// unread: with no window in front, and with the window in front the test's own (its thread reads
+// the input only after the action has returned).
+TEST(Driver, InputThatCannotBeSeenReadFails) {
+    {
+        Fixture f;
+        ASSERT_TRUE(ui::activate(f.main));
+        f.app.close();
+        ASSERT_TRUE(f.app.waitExit());
+        ASSERT_TRUE(ui::waitUntil([] { return GetForegroundWindow() == nullptr; }));
+        EXPECT_FALSE(ui::pressKey(VK_SPACE));
+        EXPECT_EQ(ui::lastError(), "no window is in front to read the input");
+    }
+    HWND own = CreateWindowExW(0, L"STATIC", L"own", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 200,
+                               100, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(ui::activate(own));
+    EXPECT_FALSE(ui::pressKey(VK_SPACE));
+    EXPECT_EQ(ui::lastError(), "the window in front belongs to the calling thread, which reads its "
+                               "input only after the action returns");
+    for (MSG m; PeekMessageW(&m, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE);) // keys sent anyway
+        ;
+    DestroyWindow(own);
 }
 
 TEST(Driver, LeavingScopeKillsTheProgram) {

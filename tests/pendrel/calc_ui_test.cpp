@@ -180,7 +180,7 @@ TEST(PendrelSearch, SecondPressDuringASearchIsIgnored) {
         ASSERT_LT(seen[n - 1], seen[n]) << "the count went back: a second search started";
 
     p.mark();
-    Sleep(2000);
+    Sleep(2000); // no wait for the window: time for a write that must not come
     EXPECT_EQ(p.results(), (Results{L"?", L"?", L"?", L"?", L"?", L"?"}))
         << "labels written after the search ended";
 }

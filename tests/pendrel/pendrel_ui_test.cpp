@@ -286,7 +286,7 @@ TEST(PendrelKeyboard, TitleButtonsBySpaceAndEnterWithoutCalculating) {
     ASSERT_TRUE(ui::pressKey(VK_SPACE));
     EXPECT_TRUE(ui::waitUntil([&] { return !rolledUp() && !isTopmost(p.main); }))
         << "Space on the roll-up button";
-    Sleep(300);
+    Sleep(300); // no wait for the window: time for a calculation that must not come
     EXPECT_EQ(ui::text(p.labels[0]), L"?") << "Enter on a title button calculated";
 
     ASSERT_TRUE(ui::pressKey(VK_TAB));

@@ -85,11 +85,7 @@ struct PendrelWindow {
             if (!h) return false;
         for (HWND h : labels)
             if (!h) return false;
-        if (!ui::waitText(labels[2], L"0") || !ui::activate(main)) return false;
-        // Now and then (a few times in a hundred starts) the first click on a window this new
-        // was lost under Wine without a window manager: let its activation settle.
-        Sleep(300);
-        return true;
+        return ui::waitText(labels[2], L"0") && ui::activate(main);
     }
 
     Results results() const {
@@ -135,34 +131,30 @@ struct PendrelWindow {
 };
 
 // Holds Enter down in the window (the program polls the key state every 50 ms) until `done` or
-// for `ms`, then lets it go.
+// for `ms`, then lets it go: read by the program, or by no one if the hold has ended it.
 inline bool holdEnter(HWND focusTarget, const std::function<bool()>& done, int ms = ui::kWait) {
     if (!ui::focus(focusTarget) || !ui::keyDown(VK_RETURN)) return false;
     const bool ok =
         ui::waitUntil(done, ms, 5); // let go soon after: each 50 ms tick calculates again
-    return ui::keyUp(VK_RETURN) && ok;
+    return (ui::keyUp(VK_RETURN) || !IsWindow(focusTarget)) && ok;
 }
 
-// Drags the window by its title 10 px right and 5 px down in each of `steps` steps, 50 ms apart,
-// and runs `during` before the button goes up; true once the window stands where it was dragged.
+// Drags the window by its title 10 px right and 5 px down in each of `steps` steps, and runs
+// `during` before the button goes up; true once the window stands where it was dragged.
 inline bool dragTitle(const PendrelWindow& p, int steps, const std::function<void()>& during = {}) {
     RECT start;
     GetWindowRect(p.main, &start);
     const int x = start.left + 100, y = start.top + 18;
-    ui::moveMouse({x, y});
-    Sleep(50);
-    ui::moveMouse({x, y}, MOUSEEVENTF_LEFTDOWN);
-    for (int n = 1; n <= steps; ++n) {
-        Sleep(50);
-        ui::moveMouse({x + 10 * n, y + 5 * n});
-    }
+    bool moved = ui::moveMouse({x, y}) && ui::moveMouse({x, y}, MOUSEEVENTF_LEFTDOWN);
+    for (int n = 1; moved && n <= steps; ++n)
+        moved = ui::moveMouse({x + 10 * n, y + 5 * n});
     if (during) during();
-    ui::moveMouse({x + 10 * steps, y + 5 * steps}, MOUSEEVENTF_LEFTUP);
-    return ui::waitUntil([&] {
-        RECT r;
-        GetWindowRect(p.main, &r);
-        return r.left == start.left + 10 * steps && r.top == start.top + 5 * steps;
-    });
+    return ui::moveMouse({x + 10 * steps, y + 5 * steps}, MOUSEEVENTF_LEFTUP) && moved &&
+           ui::waitUntil([&] {
+               RECT r;
+               GetWindowRect(p.main, &r);
+               return r.left == start.left + 10 * steps && r.top == start.top + 5 * steps;
+           });
 }
 
 } // namespace pendrel_test

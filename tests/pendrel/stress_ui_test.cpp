@@ -122,17 +122,6 @@ struct WatchedPendrel : PendrelWindow {
         DWORD_PTR r = 0;
         return SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &r) != 0;
     }
-
-    // Clicks Close and returns the exit code once the program has ended. Under Wine without a
-    // window manager a click is lost now and then (a few in a thousand): when the program still
-    // runs with its window open and answering, `clickLost` is set and the caller may click again.
-    std::optional<DWORD> clickClose(bool& clickLost) const {
-        clickLost = false;
-        if (!ui::click(close)) return {};
-        if (auto code = app.waitExit(3000)) return code;
-        clickLost = IsWindow(main) && answering();
-        return clickLost ? std::nullopt : app.waitExit();
-    }
 };
 
 // Inputs with the upper three labels they give.
@@ -167,7 +156,8 @@ Results resultsOf(const Design& d, const Load& l) {
     return {d.r2, d.rload, d.imin, l.r3, l.p3, l.rating};
 }
 
-// Answers the range warning, after checking that it is the one expected.
+// Answers the range warning, after checking that it is the one expected, and waits for the main
+// window to be back in front.
 ::testing::AssertionResult answerWarning(const WatchedPendrel& p) {
     auto box = ui::waitMessageBox(p.app.pid());
     if (!box)
@@ -179,10 +169,8 @@ Results resultsOf(const Design& d, const Load& l) {
                << "a box \"" << utf8(box->title) << "\": \"" << utf8(box->text) << "\""
                << (box->owner == p.main ? "" : " not owned by the main window");
     if (!ui::answer(*box, L"OK")) return ::testing::AssertionFailure() << "the box stays open";
-    // The main window takes the activation back; a click in that moment was now and then lost
-    // under Wine without a window manager.
-    ui::activate(p.main);
-    Sleep(300);
+    if (!ui::activate(p.main))
+        return ::testing::AssertionFailure() << "the main window did not come back to the front";
     return ::testing::AssertionSuccess();
 }
 
@@ -259,18 +247,19 @@ TEST(PendrelStress, TwoHundredMixedRoundsEndWithTheRightLabels) {
                 ASSERT_TRUE(ui::click(p->calc));
                 ASSERT_TRUE(ui::waitUntil([&] { return ui::text(p->labels[0]) != L"?"; }));
             }
-            ULONGLONG start = GetTickCount64();
-            bool clickLost = false;
-            auto code = p->clickClose(clickLost);
-            for (int again = 0; clickLost && again < 2; ++again) {
-                ++lostClicks;
-                start = GetTickCount64();
-                code = p->clickClose(clickLost);
-            }
+            ULONGLONG start = 0; // of the last click
+            int clicks = 0;
+            const bool closed = ui::repeatUntil(
+                [&] {
+                    ++clicks;
+                    start = GetTickCount64();
+                    return ui::click(p->close);
+                },
+                [&] { return !p->app.running(); });
             const ULONGLONG took = GetTickCount64() - start;
-            ASSERT_TRUE(code) << (clickLost ? "three clicks on Close were lost"
-                                            : "the program still runs after Close");
-            EXPECT_EQ(*code, 0u);
+            lostClicks += clicks - 1;
+            ASSERT_TRUE(closed) << "the program still runs after " << clicks << " clicks on Close";
+            EXPECT_EQ(p->app.waitExit(), 0u);
             EXPECT_TRUE(p->crashes->waitEnd());
             EXPECT_EQ(p->crashes->fault(), "") << "pendrel crashed while it closed";
             longestClose = std::max(longestClose, took);
@@ -325,16 +314,18 @@ TEST(PendrelStress, CloseDuringASearchEndsTheProgramCleanly) {
         ASSERT_TRUE(ui::click(p.calc));
         ASSERT_TRUE(ui::waitUntil([&] { return ui::text(p.labels[0]) != L"?"; }, ui::kWait, 1));
         const std::wstring atClose = ui::text(p.labels[0]);
-        bool clickLost = false;
-        const auto code = p.clickClose(clickLost);
-        if (clickLost) { // the search has ended meanwhile: this close again, from the start
-            ASSERT_LT(++lostClicks, 3) << "three clicks on Close were lost";
+        // One click: one given later would come after the end of the search.
+        if (!ui::repeatUntil([&] { return ui::click(p.close); }, [&] { return !p.app.running(); },
+                             1) &&
+            IsWindow(p.main) && p.answering()) {
+            ASSERT_LT(++lostClicks, 3) << "three clicks on Close were lost"; // this close again
             --n;
             continue;
         }
         EXPECT_NE(atClose, L"1") << "the search ended before Close";
-        EXPECT_EQ(code, 0u) << (IsWindow(p.main) ? "the window is still open and does not answer"
-                                                 : "the window is gone, the process still runs");
+        EXPECT_EQ(p.app.waitExit(), 0u)
+            << (IsWindow(p.main) ? "the window is still open and does not answer"
+                                 : "the window is gone, the process still runs");
         EXPECT_TRUE(p.crashes->waitEnd());
         EXPECT_EQ(p.crashes->fault(), "") << "pendrel crashed while it closed during a search";
     }

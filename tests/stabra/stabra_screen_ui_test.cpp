@@ -192,7 +192,8 @@ struct ScaledStabra : Stabra {
     bool calculate(const wchar_t* uo, const wchar_t* uomax, const std::wstring& expected) const {
         return ui::setText(control(IDC_TXUO), uo) &&
                (!uomax || ui::setText(control(IDC_TXUOMAX), uomax)) &&
-               ui::clickUntil(control(IDC_PLCOBLICZ), [&] { return results() == expected; });
+               ui::repeatUntil([&] { return ui::click(control(IDC_PLCOBLICZ)); },
+                               [&] { return results() == expected; });
     }
 
     // Sends WM_DPICHANGED as Windows does when the window moves to a monitor of `dpi`: the

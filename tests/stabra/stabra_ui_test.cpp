@@ -261,8 +261,9 @@ TEST(StabraAbout, OpensModallyAndOkClosesIt) {
         EXPECT_NEAR(a.left + a.right, m.left + m.right, 2);
         EXPECT_NEAR(a.top + a.bottom, m.top + m.bottom, 2);
 
-        EXPECT_TRUE(ui::clickUntil(ui::childById(about, IDC_PLCCLOSEABOUT),
-                                   [&] { return !IsWindow(about) || !IsWindowVisible(about); }));
+        EXPECT_TRUE(
+            ui::repeatUntil([&] { return ui::click(ui::childById(about, IDC_PLCCLOSEABOUT)); },
+                            [&] { return !IsWindow(about) || !IsWindowVisible(about); }));
         EXPECT_TRUE(ui::waitUntil([&] { return IsWindowEnabled(s.main) != FALSE; }));
     }
     EXPECT_TRUE(s.app.running());
@@ -291,8 +292,8 @@ TEST(StabraKeyboard, TypingGoesToTheVoltageBox) {
          "5\n", L"5", L" 560 Ohm| 146.21 Ohm| 240 Ohm"},
         {"the adjustable mode command",
          [](const Stabra& s) {
-             return ui::pressKeyUntil('R', ui::Ctrl,
-                                      [&] { return s.captionIs(kCaptionAdjustable); });
+             return ui::repeatUntil([] { return ui::pressKey('R', ui::Ctrl); },
+                                    [&] { return s.captionIs(kCaptionAdjustable); });
          },
          "5\t15\n", L"5", L" 680 Ohm| 1.8 kOhm| 270 Ohm"},
     };
@@ -435,9 +436,8 @@ TEST(StabraAbout, LinkLinesStartTheBrowserAndTheDialogStays) {
     HWND about = s.openAbout();
     ASSERT_NE(about, nullptr);
     // The browser may take seconds to start: a click is repeated only after a long wait.
-    ASSERT_TRUE(ui::clickUntil(
-        ui::childById(about, IDC_ABOUT_LABEL4), [&] { return browserLog(log).size() == 1; }, 3,
-        8000));
+    ASSERT_TRUE(ui::repeatUntil([&] { return ui::click(ui::childById(about, IDC_ABOUT_LABEL4)); },
+                                [&] { return browserLog(log).size() == 1; }, 3, 8000));
     ASSERT_TRUE(ui::click(ui::childById(about, IDC_ABOUT_LABEL5)));
     ASSERT_TRUE(ui::waitUntil([&] { return browserLog(log).size() == 2; }));
 

@@ -36,18 +36,21 @@ struct Stabra {
         return ui::waitUntil([&] { return results() == expected; });
     }
 
-    // Presses Ctrl+`key` in the main window until `done` holds (ui::pressKeyUntil).
+    // Presses Ctrl+`key` in the main window until `done` holds (ui::repeatUntil).
     bool shortcut(WORD key, const std::function<bool()>& done) const {
-        return ui::activate(main) && ui::pressKeyUntil(key, ui::Ctrl, done);
+        return ui::activate(main) &&
+               ui::repeatUntil([&] { return ui::pressKey(key, ui::Ctrl); }, done);
     }
     bool captionIs(std::wstring_view caption) const { return ui::text(main) == caption; }
 
     // Presses Ctrl+I into the foreground window until the About dialog shows; the dialog, or null.
     HWND aboutByCtrlI() const {
         HWND dialog = nullptr;
-        ui::pressKeyUntil('I', ui::Ctrl, [&] {
-            return (dialog = ui::waitTopWindow(app.pid(), L"O programie...", 0)) != nullptr;
-        });
+        ui::repeatUntil([] { return ui::pressKey('I', ui::Ctrl); },
+                        [&] {
+                            return (dialog = ui::waitTopWindow(app.pid(), L"O programie...", 0)) !=
+                                   nullptr;
+                        });
         return dialog;
     }
     // Opens the About dialog from the main window; the dialog, or null.
