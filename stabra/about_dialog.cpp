@@ -22,20 +22,20 @@ constexpr wchar_t kAuthorLine[] = L"" STABRA_AUTHOR_LINE;
 constexpr Twips kClientSize = {0, 0, 3570, 3930};
 constexpr Twips kIcon = {240, 1275, 480, 480};
 
-// A label's look: its font's slant and underline.
-enum Look : unsigned { kPlain = 0, kItalic = 1, kUnderline = 2 };
+// A label's font style: its slant and underline.
+enum FontStyle : unsigned { kPlain = 0, kItalic = 1, kUnderline = 2 };
 
 struct LabelRow {
     int id;
     Twips twips;
     const wchar_t* face;
     int centipoints;
-    unsigned look;
+    unsigned style;
     BYTE charset;
 };
 
 // Each row: id, place in twips (left, top, width, height), font face, size in hundredths of a
-// point, look, character set.
+// point, style, character set.
 // clang-format off
 constexpr LabelRow kLabels[] = {
     {IDC_ABOUT_LABEL1, {240, 120, 3135, 495},    L"Comic Sans MS",  1800, kPlain,     DEFAULT_CHARSET},
@@ -220,8 +220,9 @@ INT_PTR fAbout::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLORSTATIC: {
         const int id = GetDlgCtrlID(reinterpret_cast<HWND>(lParam));
         const bool link = id == IDC_ABOUT_LABEL4 || id == IDC_ABOUT_LABEL5;
-        return reinterpret_cast<INT_PTR>(forms::paint(
-            reinterpret_cast<HDC>(wParam), link ? forms::Look::Link : forms::Look::Face, scheme_));
+        return reinterpret_cast<INT_PTR>(
+            forms::setColours(reinterpret_cast<HDC>(wParam),
+                              link ? forms::Colours::Link : forms::Colours::Face, scheme_));
     }
     case WM_SYSCOLORCHANGE:
     case WM_SETTINGCHANGE:
@@ -257,8 +258,8 @@ void fAbout::createControls() {
 
     int fontIndex = 0;
     for (const LabelRow& l : kLabels) {
-        HFONT font = forms::createFont(l.face, l.centipoints, dpi_, (l.look & kItalic) != 0,
-                                       (l.look & kUnderline) != 0, l.charset);
+        HFONT font = forms::createFont(l.face, l.centipoints, dpi_, (l.style & kItalic) != 0,
+                                       (l.style & kUnderline) != 0, l.charset);
         fonts_[fontIndex++] = font;
         const std::wstring text = labelText(l.id);
         forms::ControlArgs args;
@@ -267,7 +268,7 @@ void fAbout::createControls() {
         args.text = text.c_str();
         // SS_NOTIFY: the link lines report their clicks. They stay one line high, so a long
         // address ends in an ellipsis instead of wrapping out of sight.
-        args.style = SS_CENTER | ((l.look & kUnderline) ? SS_NOTIFY | SS_ENDELLIPSIS : 0);
+        args.style = SS_CENTER | ((l.style & kUnderline) ? SS_NOTIFY | SS_ENDELLIPSIS : 0);
         args.bounds = forms::pixelRect(l.twips, dpi_);
         args.font = font;
         forms::createControl(args);

@@ -49,24 +49,19 @@ void placeCentred(HWND hwnd, int clientWidth, int clientHeight, const RECT& area
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-std::wstring windowText(HWND hwnd) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
-    text.resize(
-        static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
 
-HBRUSH paint(HDC dc, Look look, const win32::Scheme& scheme) {
+HBRUSH setColours(HDC dc, Colours colours, const win32::Scheme& scheme) {
     int background = COLOR_BTNFACE, pair = COLOR_BTNTEXT;
-    if (look != Look::Face && look != Look::Link) {
+    if (colours != Colours::Face && colours != Colours::Link) {
         pair = COLOR_WINDOWTEXT;
-        background = scheme.highContrast || look == Look::Window ? COLOR_WINDOW
-                     : look == Look::Border                      ? COLOR_ACTIVEBORDER
-                                                                 : COLOR_CAPTIONTEXT;
+        background = scheme.highContrast || colours == Colours::Window ? COLOR_WINDOW
+                     : colours == Colours::Border                      ? COLOR_ACTIVEBORDER
+                                                                       : COLOR_CAPTIONTEXT;
     }
     COLORREF wanted = scheme[pair];
-    if (look == Look::Link) wanted = scheme.highContrast ? scheme[COLOR_HOTLIGHT] : RGB(0, 0, 255);
-    SetTextColor(dc, scheme.text(wanted, scheme[background], scheme[pair]));
+    if (colours == Colours::Link)
+        wanted = scheme.highContrast ? scheme[COLOR_HOTLIGHT] : RGB(0, 0, 255);
+    SetTextColor(dc, scheme.textColour(wanted, scheme[background], scheme[pair]));
     SetBkColor(dc, scheme[background]);
     return GetSysColorBrush(background);
 }

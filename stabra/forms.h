@@ -1,7 +1,9 @@
-// What the windows of stabra share: twips to pixels, fonts, creating controls.
+// What the windows of stabra share: twips to pixels, fonts, creating and placing controls and
+// forms, the colours of every text, the focus kept while a form is inactive.
 #pragma once
 
 #include "colour_scheme.h"
+#include "window_text.h"
 
 #include <windows.h>
 
@@ -48,10 +50,10 @@ RECT centredWindowRect(int width, int height, DWORD style, DWORD exStyle, bool m
 // border around it) and centres it on `area`.
 void placeCentred(HWND hwnd, int width, int height, const RECT& area);
 
-std::wstring windowText(HWND hwnd);
+using win32::windowText;
 
 // What a control of the layout stands on, and so which colours it takes.
-enum class Look {
+enum class Colours {
     Face,      // labels, frames, the About dialog's texts: on the button face
     Window,    // txUomax: on the window background
     TitleText, // txUo: on the system colour of title-bar text
@@ -60,13 +62,13 @@ enum class Look {
 };
 
 // The colours of every text of stabra, in one place. Sets the text and background colours of
-// `dc` for a control of `look` in `scheme` and returns the brush of its background (a system
+// `dc` for a control of `colours` in `scheme` and returns the brush of its background (a system
 // colour's brush: nothing to free). Under a contrast theme every colour is the system's: the
 // window's pair (COLOR_WINDOW, COLOR_WINDOWTEXT) for the edit boxes, the button face's pair for
 // the rest, COLOR_HOTLIGHT for the link lines. Otherwise the layout's backgrounds hold, a text
 // takes the system text colour of its pair (the same black in the default scheme), the link
-// lines their blue, and Scheme::text keeps each of them readable.
-HBRUSH paint(HDC dc, Look look, const win32::Scheme& scheme);
+// lines their blue, and Scheme::textColour keeps each of them readable.
+HBRUSH setColours(HDC dc, Colours colours, const win32::Scheme& scheme);
 
 // The control of a form that has the keyboard focus, kept while the form is inactive, so that the
 // focus comes back to it when the form is active again (after a dialog or a message box, or when

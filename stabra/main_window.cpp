@@ -66,7 +66,7 @@ constexpr DWORD kSunken = WS_EX_CLIENTEDGE;
 // SS_NOTIFY (kPicture): without it the picture is transparent to the mouse and gets no tooltip.
 // WS_CLIPSIBLINGS (kFrame): a frame must not paint over the controls that lie on it.
 // The frames draw without the visual style (win32::drawWithoutTheme), so that their captions take
-// the colours of forms::paint as every other text does; the rest keeps the theme, whose edit
+// the colours of forms::setColours as every other text does; the rest keeps the theme, whose edit
 // boxes and labels follow WM_CTLCOLOREDIT/WM_CTLCOLORSTATIC.
 // clang-format off
 constexpr ControlRow kControls[] = {
@@ -215,13 +215,13 @@ LRESULT pStabra::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORSTATIC: { // read-only edit boxes ask with WM_CTLCOLORSTATIC
         const int id = GetDlgCtrlID(reinterpret_cast<HWND>(lParam));
-        const forms::Look look = id == IDC_TXUO      ? forms::Look::TitleText
-                                 : id == IDC_TXUOMAX ? forms::Look::Window
-                                 : id == IDC_TXR1 || id == IDC_TXPR || id == IDC_TXR2
-                                     ? forms::Look::Border
-                                     : forms::Look::Face;
+        const forms::Colours colours = id == IDC_TXUO      ? forms::Colours::TitleText
+                                       : id == IDC_TXUOMAX ? forms::Colours::Window
+                                       : id == IDC_TXR1 || id == IDC_TXPR || id == IDC_TXR2
+                                           ? forms::Colours::Border
+                                           : forms::Colours::Face;
         return reinterpret_cast<LRESULT>(
-            forms::paint(reinterpret_cast<HDC>(wParam), look, scheme_));
+            forms::setColours(reinterpret_cast<HDC>(wParam), colours, scheme_));
     }
     case WM_SYSCOLORCHANGE:
     case WM_SETTINGCHANGE:

@@ -61,22 +61,22 @@ TEST(pStabra, OnlyAChangeOfColoursOrContrastRepaints) {
 // lines instead of their blue.
 TEST(forms, UnderAContrastThemeEveryColourIsTheSystems) {
     const win32::Scheme scheme = test_colours::reportedContrastTheme();
-    using forms::Look;
+    using forms::Colours;
     const struct {
-        Look look;
+        Colours colours;
         int background;
         int text;
     } cases[] = {
-        {Look::Face, COLOR_BTNFACE, COLOR_BTNTEXT},
-        {Look::Window, COLOR_WINDOW, COLOR_WINDOWTEXT},
-        {Look::TitleText, COLOR_WINDOW, COLOR_WINDOWTEXT},
-        {Look::Border, COLOR_WINDOW, COLOR_WINDOWTEXT},
-        {Look::Link, COLOR_BTNFACE, COLOR_HOTLIGHT},
+        {Colours::Face, COLOR_BTNFACE, COLOR_BTNTEXT},
+        {Colours::Window, COLOR_WINDOW, COLOR_WINDOWTEXT},
+        {Colours::TitleText, COLOR_WINDOW, COLOR_WINDOWTEXT},
+        {Colours::Border, COLOR_WINDOW, COLOR_WINDOWTEXT},
+        {Colours::Link, COLOR_BTNFACE, COLOR_HOTLIGHT},
     };
     HDC dc = CreateCompatibleDC(nullptr);
     for (const auto& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.look));
-        EXPECT_EQ(forms::paint(dc, c.look, scheme), GetSysColorBrush(c.background));
+        SCOPED_TRACE(static_cast<int>(c.colours));
+        EXPECT_EQ(forms::setColours(dc, c.colours, scheme), GetSysColorBrush(c.background));
         EXPECT_EQ(GetBkColor(dc), scheme[c.background]);
         EXPECT_EQ(GetTextColor(dc), scheme[c.text]);
     }

@@ -50,7 +50,7 @@ Scheme Scheme::current() {
     return s;
 }
 
-COLORREF Scheme::text(COLORREF wanted, COLORREF background, COLORREF systemText) const {
+COLORREF Scheme::textColour(COLORREF wanted, COLORREF background, COLORREF systemText) const {
     const double enough =
         std::min(kReadable, contrast(colours[COLOR_GRAYTEXT], colours[COLOR_BTNFACE]));
     if (contrast(wanted, background) >= enough) return wanted;

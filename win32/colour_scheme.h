@@ -33,7 +33,7 @@ struct Scheme {
     // for them (the exact-search caption at 3.6:1); every scheme that makes its grey text
     // readable, the contrast themes first, gets 4.5:1 from every text. The figure is read from
     // the scheme, on Windows as under Wine, never assumed.
-    COLORREF text(COLORREF wanted, COLORREF background, COLORREF systemText) const;
+    COLORREF textColour(COLORREF wanted, COLORREF background, COLORREF systemText) const;
 };
 
 // Whether a window message tells that the colours or the contrast may have changed: always

@@ -53,7 +53,7 @@ TEST(Scheme, TextKeepsItsColourWhereItReadsElseTakesTheSystemTextElseBlackOrWhit
         {"white: the system text on black", kWhiteTheme, kBlack, kBlack, kBlack, kWhite},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(c.scheme.text(c.wanted, c.background, c.systemText), c.drawn) << c.what;
+        EXPECT_EQ(c.scheme.textColour(c.wanted, c.background, c.systemText), c.drawn) << c.what;
 }
 
 // Every text drawn by the rule reaches 4.5:1 once the scheme's grey text does, whatever the
@@ -64,7 +64,7 @@ TEST(Scheme, NothingBelowTheReadableRatioInASchemeWithReadableGreyText) {
             const COLORREF background = RGB(face, face / 2, 255 - face);
             const Scheme s =
                 scheme(background, contrast(kBlack, background) >= 4.5 ? kBlack : kWhite);
-            const COLORREF drawn = s.text(RGB(text, 255 - text, text / 3), background,
+            const COLORREF drawn = s.textColour(RGB(text, 255 - text, text / 3), background,
                                           RGB(text / 2, text / 2, text / 2));
             EXPECT_GE(contrast(drawn, background), win32::kReadable) << face << " " << text;
         }

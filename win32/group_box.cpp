@@ -1,5 +1,7 @@
 #include "group_box.h"
 
+#include "window_text.h"
+
 #include <uxtheme.h>
 
 #include <algorithm>
@@ -183,9 +185,7 @@ void drawWithoutTheme(HWND control) {
 }
 
 void mendGroupCaption(HWND box) {
-    std::wstring caption(static_cast<size_t>(GetWindowTextLengthW(box)) + 1, L'\0');
-    caption.resize(
-        static_cast<size_t>(GetWindowTextW(box, caption.data(), static_cast<int>(caption.size()))));
+    const std::wstring caption = windowText(box);
     if (caption.empty()) return;
     auto font = reinterpret_cast<HFONT>(SendMessageW(box, WM_GETFONT, 0, 0));
     if (!font) font = static_cast<HFONT>(GetStockObject(SYSTEM_FONT));

@@ -8,8 +8,8 @@ namespace win32 {
 
 // Takes the visual style off `control`, a group box or check box: it then draws as without
 // visual styles, its caption in the colours that WM_CTLCOLORSTATIC sets, as the readability rule
-// (Scheme::text) needs. Under a visual style Windows draws those captions in the theme's colour,
-// whatever the parent asks. The rest of the window keeps its style.
+// (Scheme::textColour) needs. Under a visual style Windows draws those captions in the theme's
+// colour, whatever the parent asks. The rest of the window keeps its style.
 void drawWithoutTheme(HWND control);
 
 // Paints the left-aligned caption of group box `box` again after the box painted itself

@@ -17,7 +17,7 @@ Settings pageBox() {
 
 struct LegendLine {
     int left, top, width;
-    enum Look { Plain, Symbol, Author, Credits, Rule } look;
+    enum Style { Plain, Symbol, Author, Credits, Rule } style;
     LabelSize size;
     std::string_view text;
 };
@@ -59,8 +59,8 @@ constexpr LegendLine kLegend[] = {
     {10, 350, 220, LegendLine::Plain, Fixed, "значення."},
 };
 
-Settings legendFont(LegendLine::Look look) {
-    switch (look) {
+Settings legendFont(LegendLine::Style style) {
+    switch (style) {
     case LegendLine::Author:
         return font("Tahoma", 8, kUnderline, rgb(0, 128, 0));
     case LegendLine::Credits:
@@ -76,8 +76,8 @@ Settings legendFont(LegendLine::Look look) {
 }
 
 // A rule is a line of underscores: a screen reader says what it is instead.
-Settings ruleName(LegendLine::Look look) {
-    return look == LegendLine::Rule ? text("AccessibleName", "Роздільник") : Settings{};
+Settings ruleName(LegendLine::Style style) {
+    return style == LegendLine::Rule ? text("AccessibleName", "Роздільник") : Settings{};
 }
 
 // GroupBox_About with its legend labels (Label_About1 …); doWork1 shows or hides it.
@@ -93,9 +93,9 @@ const Schema& ChildGroupBox_AboutContent() {
             role += std::to_string(++n);
             s.elements.push_back({std::move(role), "Label",
                                   at(line.left, line.top, line.width, 15) +
-                                      colour(kButtonFaceColour) + legendFont(line.look) +
+                                      colour(kButtonFaceColour) + legendFont(line.style) +
                                       caption(line.text) + labelSize(line.size) +
-                                      ruleName(line.look)});
+                                      ruleName(line.style)});
         }
         s.elements.push_back({"EditMulti", "EditMulti", {}});
         s.events.push_back({"EditMulti", "doWork1", "GroupBox_About", "doVisible"});

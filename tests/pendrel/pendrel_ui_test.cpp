@@ -478,8 +478,9 @@ TEST(PendrelTitleBar, ShadeRollsUpOnTopAndBackAlternately) {
 
 TEST(PendrelTitleBar, MinimizeAndClose) {
     Pendrel p;
-    ASSERT_TRUE(ui::click(p.minimize));
-    EXPECT_TRUE(ui::waitUntil([&] { return IsIconic(p.main) != 0; }));
+    // The first click on a window just shown may be lost under Wine: clicked until it minimises.
+    ASSERT_TRUE(ui::repeatUntil([&] { return ui::click(p.minimize); },
+                                [&] { return IsIconic(p.main) != 0; }));
     // Restored, the window is as it was; the page stays where it was.
     ShowWindow(p.main, SW_RESTORE);
     EXPECT_TRUE(ui::waitUntil([&] {

@@ -203,7 +203,7 @@ void Control::applyScheme(const win32::Scheme& scheme) {
         wanted = grey ? scheme[COLOR_GRAYTEXT] : pair;
         frameColour_ = scheme[COLOR_BTNTEXT];
     }
-    textColour_ = scheme.text(wanted, background, pair);
+    textColour_ = scheme.textColour(wanted, background, pair);
     if (brush_ && background != colour_) DeleteObject(std::exchange(brush_, nullptr));
     colour_ = background;
 }
@@ -374,11 +374,6 @@ WindowTree windowTree(HWND root) {
     return tree;
 }
 
-std::wstring windowText(HWND hwnd) {
-    std::wstring s(static_cast<size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
-    s.resize(static_cast<size_t>(GetWindowTextW(hwnd, s.data(), static_cast<int>(s.size()))));
-    return s;
-}
 
 std::int32_t handleToInt(HWND hwnd) {
     // Window handles carry 32 significant bits on 64-bit Windows too.

@@ -10,6 +10,7 @@
 #include <windows.h>
 
 #include "colour_scheme.h"
+#include "window_text.h"
 #include "window_settings.h"
 
 namespace pendrel::win {
@@ -77,7 +78,7 @@ class Control {
     // colour of a drawn button is the button text's. Otherwise the tables' backgrounds and frame
     // colours hold, a text of the default black takes the system text colour of its pair (the
     // same black in the default scheme) and a text of a colour of its own keeps it;
-    // Scheme::text then keeps every text readable. A changed background frees the old brush.
+    // Scheme::textColour then keeps every text readable. A changed background frees the old brush.
     void applyScheme(const win32::Scheme& scheme);
     // The control object behind a window made by this layer, or null.
     static Control* from(HWND hwnd);
@@ -162,8 +163,7 @@ class Control {
     bool clipped_ = false; // has a window region of uncoverSiblings
 };
 
-// The whole text of the window (its length first: no cut).
-std::wstring windowText(HWND hwnd);
+using win32::windowText;
 
 // Converts between the handle and the integer that a Handle point carries.
 std::int32_t handleToInt(HWND hwnd);
