@@ -174,45 +174,36 @@ class NamedAccessible final : public IAccessible, public IEnumVARIANT, public IO
 
     // IEnumVARIANT: the standard object's enumeration of the children.
     HRESULT STDMETHODCALLTYPE Next(ULONG count, VARIANT* items, ULONG* fetched) override {
-        return withEnum([&](IEnumVARIANT* e) { return e->Next(count, items, fetched); });
+        return with<IEnumVARIANT>([&](IEnumVARIANT* e) { return e->Next(count, items, fetched); });
     }
     HRESULT STDMETHODCALLTYPE Skip(ULONG count) override {
-        return withEnum([&](IEnumVARIANT* e) { return e->Skip(count); });
+        return with<IEnumVARIANT>([&](IEnumVARIANT* e) { return e->Skip(count); });
     }
     HRESULT STDMETHODCALLTYPE Reset() override {
-        return withEnum([&](IEnumVARIANT* e) { return e->Reset(); });
+        return with<IEnumVARIANT>([&](IEnumVARIANT* e) { return e->Reset(); });
     }
     HRESULT STDMETHODCALLTYPE Clone(IEnumVARIANT** copy) override {
-        return withEnum([&](IEnumVARIANT* e) { return e->Clone(copy); });
+        return with<IEnumVARIANT>([&](IEnumVARIANT* e) { return e->Clone(copy); });
     }
 
     // IOleWindow
     HRESULT STDMETHODCALLTYPE GetWindow(HWND* hwnd) override {
-        IOleWindow* w = nullptr;
-        if (FAILED(standard_->QueryInterface(__uuidof(IOleWindow), reinterpret_cast<void**>(&w))))
-            return E_NOTIMPL;
-        const HRESULT hr = w->GetWindow(hwnd);
-        w->Release();
-        return hr;
+        return with<IOleWindow>([&](IOleWindow* w) { return w->GetWindow(hwnd); });
     }
     HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL enter) override {
-        IOleWindow* w = nullptr;
-        if (FAILED(standard_->QueryInterface(__uuidof(IOleWindow), reinterpret_cast<void**>(&w))))
-            return E_NOTIMPL;
-        const HRESULT hr = w->ContextSensitiveHelp(enter);
-        w->Release();
-        return hr;
+        return with<IOleWindow>([&](IOleWindow* w) { return w->ContextSensitiveHelp(enter); });
     }
 
   private:
     ~NamedAccessible() { standard_->Release(); }
 
-    template <class F> HRESULT withEnum(F f) {
-        IEnumVARIANT* e = nullptr;
-        if (FAILED(standard_->QueryInterface(__uuidof(IEnumVARIANT), reinterpret_cast<void**>(&e))))
+    // Calls `f` with the standard object's interface I, if it has one.
+    template <class I, class F> HRESULT with(F f) {
+        I* i = nullptr;
+        if (FAILED(standard_->QueryInterface(__uuidof(I), reinterpret_cast<void**>(&i))))
             return E_NOTIMPL;
-        const HRESULT hr = f(e);
-        e->Release();
+        const HRESULT hr = f(i);
+        i->Release();
         return hr;
     }
 

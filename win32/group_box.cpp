@@ -1,5 +1,6 @@
 #include "group_box.h"
 
+#include "canvas.h"
 #include "window_text.h"
 
 #include <uxtheme.h>
@@ -42,46 +43,6 @@ bool sameFont(const LOGFONTW& a, const LOGFONTW& b) {
            a.lfQuality == b.lfQuality && std::wcscmp(a.lfFaceName, b.lfFaceName) == 0;
 }
 
-// A 32-bit picture in memory, for a window to print itself into.
-class Canvas {
-  public:
-    Canvas(int width, int height) : width_(width), height_(height) {
-        BITMAPINFO info{};
-        info.bmiHeader = {sizeof info.bmiHeader, width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-        void* bits = nullptr;
-        bitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        bits_ = static_cast<const DWORD*>(bits);
-        dc_ = CreateCompatibleDC(nullptr);
-        old_ = SelectObject(dc_, bitmap_);
-        SetBkColor(dc_, kAskedBackground);
-        const RECT all = {0, 0, width, height};
-        ExtTextOutW(dc_, 0, 0, ETO_OPAQUE, &all, nullptr, 0, nullptr);
-    }
-    ~Canvas() {
-        SelectObject(dc_, old_);
-        DeleteDC(dc_);
-        DeleteObject(bitmap_);
-    }
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
-
-    HDC dc() const { return dc_; }
-    COLORREF at(int x, int y) const {
-        GdiFlush();
-        const DWORD p = bits_[y * width_ + x];
-        return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-    }
-    int width() const { return width_; }
-    int height() const { return height_; }
-
-  private:
-    int width_, height_;
-    HBITMAP bitmap_;
-    const DWORD* bits_;
-    HDC dc_;
-    HGDIOBJ old_;
-};
-
 LRESULT CALLBACK probeParentProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     if (msg != WM_CTLCOLORSTATIC) return DefWindowProcW(hwnd, msg, wp, lp);
     static const HBRUSH brush = CreateSolidBrush(kAskedBackground);
@@ -117,6 +78,7 @@ CaptionDrawing probe(HFONT font, bool themed) {
         return RegisterClassW(&wc);
     }();
     Canvas alone(1, 1);
+    alone.fill(kAskedBackground);
     HGDIOBJ old = SelectObject(alone.dc(), font);
     RECT cell = {};
     DrawTextW(alone.dc(), kProbeCaption, -1, &cell, DT_CALCRECT | DT_SINGLELINE);
@@ -131,6 +93,8 @@ CaptionDrawing probe(HFONT font, bool themed) {
     if (!themed) drawWithoutTheme(box);
     SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     Canvas captioned(width, height), bare(width, height), own(width, height);
+    for (const Canvas* c : {&captioned, &bare, &own})
+        c->fill(kAskedBackground);
     SendMessageW(box, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(captioned.dc()),
                  PRF_CLIENT | PRF_ERASEBKGND);
     SetWindowTextW(box, L"");

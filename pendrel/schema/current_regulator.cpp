@@ -66,6 +66,7 @@ const Schema& currentRegulator() {
                 {"If_else_Above025W", "onTrue", "DoData_Rating05", "doData"},
                 {"If_else_Above025W", "onFalse", "If_else_Above0125W", "doCompare"},
                 {"If_else_Above0125W", "onTrue", "DoData_Rating025", "doData"},
+                // Reached only with N <= 0.125 W, so always true: its false output is not linked.
                 {"If_else_Above0125W", "onFalse", "If_else_Below0125W", "doCompare"},
                 {"If_else_Below0125W", "onTrue", "DoData_Rating0125", "doData"},
                 {"DoData_Rating3", "onEventData", "Hub_Rating", "doEvent1"},

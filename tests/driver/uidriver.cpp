@@ -1,5 +1,6 @@
 #include "uidriver.h"
 
+#include "canvas.h"
 #include "window_dpi.h"
 
 #include "eventually.h"
@@ -594,51 +595,24 @@ const wchar_t* iconName(Icon icon) {
     return L"?";
 }
 
+std::vector<COLORREF> screenPixels(const RECT& r) {
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    if (w <= 0 || h <= 0) return {};
+    win32::Canvas canvas(w, h);
+    HDC screen = GetDC(nullptr);
+    BitBlt(canvas.dc(), 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
+    ReleaseDC(nullptr, screen);
+    std::vector<COLORREF> out(static_cast<std::size_t>(w * h));
+    for (int n = 0; n < w * h; ++n)
+        out[n] = canvas.pixel(n);
+    return out;
+}
+
 namespace {
 
-// A 32-bit top-down DIB section selected into a memory DC; pixels are 0x00RRGGBB.
-class Bitmap {
-  public:
-    Bitmap(int w, int h) : w_(w), h_(h), dc_(CreateCompatibleDC(nullptr)) {
-        BITMAPINFO bi{};
-        bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-        bi.bmiHeader.biWidth = w;
-        bi.bmiHeader.biHeight = -h;
-        bi.bmiHeader.biPlanes = 1;
-        bi.bmiHeader.biBitCount = 32;
-        bmp_ = CreateDIBSection(dc_, &bi, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_), nullptr,
-                                0);
-        old_ = SelectObject(dc_, bmp_);
-    }
-    ~Bitmap() {
-        SelectObject(dc_, old_);
-        DeleteObject(bmp_);
-        DeleteDC(dc_);
-    }
-    Bitmap(const Bitmap&) = delete;
-    Bitmap& operator=(const Bitmap&) = delete;
-
-    HDC dc() const { return dc_; }
-    DWORD pixel(int i) const {
-        GdiFlush();
-        return bits_ ? bits_[i] & 0xFFFFFF : 0;
-    }
-    int size() const { return w_ * h_; }
-
-  private:
-    int w_, h_;
-    HDC dc_;
-    HBITMAP bmp_ = nullptr;
-    HGDIOBJ old_ = nullptr;
-    DWORD* bits_ = nullptr;
-};
-
-void drawIcon(const Bitmap& bmp, HICON icon, COLORREF background, int w, int h) {
-    HBRUSH brush = CreateSolidBrush(background);
-    RECT r{0, 0, w, h};
-    FillRect(bmp.dc(), &r, brush);
-    DeleteObject(brush);
-    DrawIconEx(bmp.dc(), 0, 0, icon, w, h, 0, nullptr, DI_NORMAL);
+void drawIcon(const win32::Canvas& bmp, HICON icon, COLORREF background) {
+    bmp.fill(background);
+    DrawIconEx(bmp.dc(), 0, 0, icon, bmp.width(), bmp.height(), 0, nullptr, DI_NORMAL);
 }
 
 bool nearColour(DWORD a, DWORD b) {
@@ -660,26 +634,25 @@ Icon iconOf(HWND iconStatic) {
     GetWindowRect(iconStatic, &r);
     const int w = r.right - r.left, h = r.bottom - r.top;
     if (w <= 0 || h <= 0) return Icon::None;
-    Bitmap shown(w, h), onBlack(w, h), onWhite(w, h);
-    HDC screen = GetDC(nullptr);
-    BitBlt(shown.dc(), 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
-    ReleaseDC(nullptr, screen);
+    const std::vector<COLORREF> shown = screenPixels(r);
+    win32::Canvas onBlack(w, h), onWhite(w, h);
 
     static const std::pair<Icon, const wchar_t*> kStandard[] = {{Icon::Error, IDI_HAND},
                                                                 {Icon::Warning, IDI_EXCLAMATION},
                                                                 {Icon::Information, IDI_ASTERISK},
                                                                 {Icon::Question, IDI_QUESTION}};
     Icon best = Icon::Other;
-    int bestMismatches = shown.size();
+    const int pixels = w * h;
+    int bestMismatches = pixels;
     for (auto [kind, id] : kStandard) {
         HICON icon = LoadIconW(nullptr, id);
-        drawIcon(onBlack, icon, RGB(0, 0, 0), w, h);
-        drawIcon(onWhite, icon, RGB(255, 255, 255), w, h);
+        drawIcon(onBlack, icon, RGB(0, 0, 0));
+        drawIcon(onWhite, icon, RGB(255, 255, 255));
         int opaque = 0, mismatches = 0;
-        for (int i = 0; i < shown.size(); ++i) {
+        for (int i = 0; i < pixels; ++i) {
             if (onBlack.pixel(i) != onWhite.pixel(i)) continue;
             ++opaque;
-            if (!nearColour(shown.pixel(i), onBlack.pixel(i))) ++mismatches;
+            if (!nearColour(shown[i], onBlack.pixel(i))) ++mismatches;
         }
         if (opaque > 0 && mismatches * 50 < opaque && mismatches < bestMismatches) {
             best = kind;

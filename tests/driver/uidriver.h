@@ -155,6 +155,11 @@ bool menuCommand(HWND hwnd, int id, int ms = kWait);
 bool repeatUntil(const std::function<bool()>& action, const std::function<bool()>& done,
                  int tries = 3, int ms = 3000);
 
+// --- The screen ------------------------------------------------------------------------------
+
+// The screen's pixels in rectangle `r` (screen coordinates), as 0xRRGGBB, row by row.
+std::vector<COLORREF> screenPixels(const RECT& r);
+
 // --- Message boxes ----------------------------------------------------------------------------
 
 enum class Icon { None, Error, Warning, Information, Question, Other };

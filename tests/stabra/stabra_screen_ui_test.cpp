@@ -108,7 +108,7 @@ struct Pixels {
     std::vector<std::uint32_t> data;
 };
 
-// What `draw` paints into a `width` x `height` memory DC.
+// What `draw` paints into a `width` x `height` bitmap of the screen's kind.
 template <class Draw> Pixels paint(int width, int height, Draw draw) {
     Pixels out{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width * height))};
     BITMAPINFO info{};
@@ -117,7 +117,7 @@ template <class Draw> Pixels paint(int width, int height, Draw draw) {
     HDC dc = CreateCompatibleDC(screen);
     HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
     HGDIOBJ old = SelectObject(dc, bitmap);
-    draw(dc, screen);
+    draw(dc);
     SelectObject(dc, old);
     GetDIBits(dc, bitmap, 0, static_cast<UINT>(height), out.data.data(), &info, DIB_RGB_COLORS);
     DeleteObject(bitmap);
@@ -133,9 +133,8 @@ Pixels shown(HWND hwnd) {
     RECT r{};
     GetClientRect(hwnd, &r);
     MapWindowPoints(hwnd, nullptr, reinterpret_cast<POINT*>(&r), 2);
-    return paint(r.right - r.left, r.bottom - r.top, [&](HDC dc, HDC screen) {
-        BitBlt(dc, 0, 0, r.right - r.left, r.bottom - r.top, screen, r.left, r.top, SRCCOPY);
-    });
+    const std::vector<COLORREF> pixels = ui::screenPixels(r);
+    return {r.right - r.left, r.bottom - r.top, {pixels.begin(), pixels.end()}};
 }
 
 // The schematic rendered for `percent`, read from stabra.exe's resources, and its size.
@@ -154,7 +153,7 @@ Rendering rendering(int percent, int width, int height) {
     BITMAP bm{};
     GetObjectW(picture, sizeof bm, &bm);
     out.size = {bm.bmWidth, bm.bmHeight};
-    out.drawn = paint(width, height, [&](HDC dc, HDC) {
+    out.drawn = paint(width, height, [&](HDC dc) {
         HDC source = CreateCompatibleDC(dc);
         HGDIOBJ old = SelectObject(source, picture);
         SetStretchBltMode(dc, HALFTONE);

@@ -27,27 +27,7 @@ inline bool contrastScreen() {
     return n > 0 && n < 32 && std::wstring_view(theme, n).starts_with(L"contrast");
 }
 
-// The screen's pixels in rectangle `r` (screen coordinates), as 0xRRGGBB, row by row.
-inline std::vector<COLORREF> screenPixels(const RECT& r) {
-    const int w = r.right - r.left, h = r.bottom - r.top;
-    if (w <= 0 || h <= 0) return {};
-    HDC screen = GetDC(nullptr), mem = CreateCompatibleDC(screen);
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof info.bmiHeader, w, -h, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(mem, bitmap);
-    BitBlt(mem, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
-    std::vector<COLORREF> out(static_cast<const COLORREF*>(bits),
-                              static_cast<const COLORREF*>(bits) + w * h);
-    for (COLORREF& c : out)
-        c &= 0xFFFFFF;
-    SelectObject(mem, old);
-    DeleteObject(bitmap);
-    DeleteDC(mem);
-    ReleaseDC(nullptr, screen);
-    return out;
-}
+using ui::screenPixels;
 
 // Whether the screen is the default one: 96 DPI, no visual style, the default colour scheme.
 inline bool defaultScreen(int dpi) {
