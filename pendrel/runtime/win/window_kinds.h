@@ -191,8 +191,9 @@ class GroupBox : public WindowElement {
     static constexpr auto doVisible_ = surface::GroupBox::points.eventIn["doVisible"];
 };
 
-// A bitmap resource shown pixel for pixel from the top-left corner, the rest in Color (white by
-// default). Setting Picture: the resource name (missing: no picture). doLoad would take a
+// A bitmap resource shown from the top-left corner at the window's scale, in its drawing for that
+// scale where the resources hold one (loadPicture), the rest in Color (white by default). Setting
+// Picture: the resource name (missing: no picture). doLoad would take a
 // picture carried by the data; no data kind carries one, so it changes nothing.
 class Image : public WindowElement {
   public:
