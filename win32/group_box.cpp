@@ -1,6 +1,7 @@
 #include "group_box.h"
 
 #include "canvas.h"
+#include "text_size.h"
 #include "window_text.h"
 
 #include <uxtheme.h>
@@ -77,13 +78,8 @@ CaptionDrawing probe(HFONT font, bool themed) {
         wc.lpszClassName = L"Win32GroupCaptionProbe";
         return RegisterClassW(&wc);
     }();
-    Canvas alone(1, 1);
-    alone.fill(kAskedBackground);
-    HGDIOBJ old = SelectObject(alone.dc(), font);
-    RECT cell = {};
-    DrawTextW(alone.dc(), kProbeCaption, -1, &cell, DT_CALCRECT | DT_SINGLELINE);
-    SelectObject(alone.dc(), old);
-    const int width = 4 * cell.right + 64, height = 3 * cell.bottom + 16;
+    const SIZE cell = textSize(font, kProbeCaption, 0);
+    const int width = 4 * cell.cx + 64, height = 3 * cell.cy + 16;
 
     HWND parent = CreateWindowExW(0, MAKEINTATOM(parentClass), L"", WS_POPUP, 0, 0, width, height,
                                   nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
@@ -101,7 +97,7 @@ CaptionDrawing probe(HFONT font, bool themed) {
     SendMessageW(box, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(bare.dc()),
                  PRF_CLIENT | PRF_ERASEBKGND);
     DestroyWindow(parent);
-    old = SelectObject(own.dc(), font);
+    HGDIOBJ old = SelectObject(own.dc(), font);
     SetTextColor(own.dc(), kAskedText);
     SetBkMode(own.dc(), TRANSPARENT);
     RECT at = {0, 0, width, height};
@@ -128,7 +124,7 @@ CaptionDrawing probe(HFONT font, bool themed) {
     drawing.origin = {ink.left - ownInk.left, ink.top - ownInk.top};
     if (covered.left <= covered.right) {
         drawing.coveredLeft = drawing.origin.x - covered.left;
-        drawing.coveredRight = covered.right - (drawing.origin.x + cell.right);
+        drawing.coveredRight = covered.right - (drawing.origin.x + cell.cx);
     }
     return drawing;
 }
@@ -162,8 +158,8 @@ void mendGroupCaption(HWND box) {
                                                              reinterpret_cast<LPARAM>(box)));
     if (brush && GetTextColor(dc) != drawing.colour) {
         const POINT at = drawing.origin;
-        RECT text = {at.x, at.y, at.x, at.y};
-        DrawTextW(dc, caption.c_str(), -1, &text, DT_CALCRECT | DT_SINGLELINE);
+        const SIZE size = textSize(font, caption, 0, dc);
+        RECT text = {at.x, at.y, at.x + size.cx, at.y + size.cy};
         // Over what the box covered of its frame for its own caption, and the row below the
         // caption's cell.
         const RECT background = {text.left - drawing.coveredLeft, 0,

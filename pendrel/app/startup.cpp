@@ -12,7 +12,7 @@
 #include "parse_error_box.h"
 #include "register.h"
 #include "shares.h"
-#include "tab_order.h"
+#include "control_order.h"
 #include "window_kinds.h"
 
 namespace pendrel {

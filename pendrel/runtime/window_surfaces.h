@@ -71,9 +71,13 @@ struct Label {
     static constexpr Points points{.eventIn = {"doText"}, .dataOut = {"Handle", "Text"}};
     struct Settings : CaptionSettings {
         bool autoSize = true;
+        // A result that the network writes, which no caption beside it may cover; otherwise a
+        // static text that never changes.
+        bool result = false;
         void fields(FieldVisitor& f) {
             CaptionSettings::fields(f);
             f("AutoSize", autoSize);
+            f("Result", result);
         }
     };
 };

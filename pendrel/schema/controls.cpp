@@ -20,6 +20,12 @@ ElementRow label(std::string role, Settings place, Settings look, std::string_vi
             place + colour(kButtonFaceColour) + look + caption(text) + labelSize(size)};
 }
 
+// A result: a label of fixed size that the network writes, which no caption beside it covers.
+ElementRow result(std::string role, Settings place, Settings look, std::string_view text) {
+    return label(std::move(role), std::move(place), std::move(look) + number("Result", 1), text,
+                 LabelSize::Fixed);
+}
+
 // The exact-search check box in its framed panel; Var1 answers with the box's State.
 const Schema& ChildPanel_ExactContent() {
     static const Schema content{
@@ -74,12 +80,12 @@ const Schema& controls() {
                     {"ChildPanel_Exact", "ChildPanel", number("VarCount", 1),
                      &ChildPanel_ExactContent()},
                     // Results.
-                    label("Label_R2Value", at(275, 115, 50, 15), sans10u, "0", Fixed),
-                    label("Label_RloadValue", at(275, 135, 50, 15), sans10, "0", Fixed),
-                    label("Label_IminValue", at(280, 155, 31, 15), sans10, "Label", Fixed),
-                    label("Label_R3Value", at(280, 300, 39, 15), sans10, "0", Fixed),
-                    label("Label_P3Value", at(290, 325, 39, 15), sans10, "0", Fixed),
-                    label("Label_RatingValue", at(300, 345, 28, 15), sans9, "", Fixed),
+                    result("Label_R2Value", at(275, 115, 50, 15), sans10u, "0"),
+                    result("Label_RloadValue", at(275, 135, 50, 15), sans10, "0"),
+                    result("Label_IminValue", at(280, 155, 31, 15), sans10, "Label"),
+                    result("Label_R3Value", at(280, 300, 39, 15), sans10, "0"),
+                    result("Label_P3Value", at(290, 325, 39, 15), sans10, "0"),
+                    result("Label_RatingValue", at(300, 345, 28, 15), sans9, ""),
                     // Captions and units.
                     label("Label_UoutCaption", at(250, 65, 24, 15), sans10, "Uout", OfCaption),
                     label("Label_UoutUnit", at(330, 65, 20, 15), sans10, "B", OfCaption),

@@ -689,17 +689,20 @@ std::optional<MessageBoxInfo> readMessageBox(HWND hwnd) {
     return box;
 }
 
+std::vector<HWND> messageBoxes(DWORD pid) {
+    std::vector<HWND> boxes;
+    for (HWND w : findTopWindows(pid)) // EnumWindows goes from the top down
+        if (className(w) == L"#32770") boxes.push_back(w);
+    return boxes;
+}
+
 std::optional<MessageBoxInfo> waitMessageBox(DWORD pid, int ms) {
     HWND found = nullptr;
     waitUntil(
         [&] {
-            for (HWND w : findTopWindows(pid)) {
-                if (className(w) == L"#32770") {
-                    found = w;
-                    return true;
-                }
-            }
-            return false;
+            const std::vector<HWND> boxes = messageBoxes(pid);
+            found = boxes.empty() ? nullptr : boxes.front();
+            return found != nullptr;
         },
         ms);
     if (!found) return {};

@@ -175,8 +175,9 @@ struct MessageBoxInfo {
 
 // Reads a dialog of class "#32770" as a message box; nothing if `hwnd` is not one.
 std::optional<MessageBoxInfo> readMessageBox(HWND hwnd);
-// The first visible message box (top-level "#32770" window) of process `pid`, or nothing after
-// `ms`.
+// The visible message boxes (top-level "#32770" windows) of process `pid`, the topmost first.
+std::vector<HWND> messageBoxes(DWORD pid);
+// The first of messageBoxes(pid), read, or nothing after `ms`.
 std::optional<MessageBoxInfo> waitMessageBox(DWORD pid, int ms = kWait);
 // Presses the box's button with caption `button` ('&' ignored) and waits for the box to close.
 bool answer(const MessageBoxInfo& box, std::wstring_view button, int ms = kWait);

@@ -237,19 +237,12 @@ TEST(PendrelKeyboard, TheFocusComesBackAfterTheWarningBox) {
     ASSERT_TRUE(ui::waitText(p.iload, L"0.005"));
     // Enter goes up as soon as the box shows (before the box is read): every tick that still found
     // it down would calculate again, and show a second box behind this one.
-    auto boxShown = [&] {
-        for (HWND w : ui::findTopWindows(p.app.pid()))
-            if (ui::className(w) == L"#32770") return true;
-        return false;
-    };
-    EXPECT_TRUE(holdEnter(p.iload, boxShown));
+    EXPECT_TRUE(holdEnter(p.iload, [&] { return !ui::messageBoxes(p.app.pid()).empty(); }));
     // Once holdEnter is back, the program has read the release: a tick that still found Enter
     // down before it (a busy machine can hold the test back longer than the 50 ms between ticks)
     // has warned again, in a box over the first. Each box the hold opened is answered with Enter,
     // the topmost first.
-    std::vector<HWND> boxes;
-    for (HWND w : ui::findTopWindows(p.app.pid()))
-        if (ui::className(w) == L"#32770") boxes.push_back(w);
+    const std::vector<HWND> boxes = ui::messageBoxes(p.app.pid());
     ASSERT_FALSE(boxes.empty());
     for (HWND w : boxes) {
         const auto box = ui::readMessageBox(w);

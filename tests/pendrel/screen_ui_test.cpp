@@ -4,7 +4,8 @@
 // text readable in the colour scheme. The test runs on each screen that CTest names (96, 120, 144
 // and 192 DPI, Wine's Light theme, the colours of a black and a white contrast theme).
 #include "pendrel_window.h"
-#include "screen_contrast.h"
+#include "screen_check.h"
+#include "text_size.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,14 @@ RECT placeInParent(HWND hwnd) {
 std::string show(const RECT& r) {
     return std::to_string(r.left) + "," + std::to_string(r.top) + " " +
            std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top);
+}
+
+// The width of `text` in the tables' font `face` with a character cell `cellPx` pixels high.
+int textWidth(const wchar_t* face, int cellPx, const wchar_t* text) {
+    HFONT font = CreateFontW(cellPx, 0, 0, 0, FW_NORMAL, 0, 0, 0, RUSSIAN_CHARSET, 0, 0, 0, 0, face);
+    const int width = win32::textSize(font, text).cx;
+    DeleteObject(font);
+    return width;
 }
 
 bool within1(const RECT& a, const RECT& b) {
@@ -114,14 +123,14 @@ TEST(PendrelScreen, ControlsStandAtTheirTablePlacesTimesTheScale) {
 // The window's pixels in `r` (client coordinates of `hwnd`), as 0xRRGGBB, row by row.
 std::vector<COLORREF> pixels(HWND hwnd, RECT r) {
     MapWindowPoints(hwnd, nullptr, reinterpret_cast<POINT*>(&r), 2);
-    return screen_contrast::screenPixels(r);
+    return screen_check::screenPixels(r);
 }
 
 // The check box's caption is drawn in the tables' grey, RGB (128, 128, 128), also under visual
 // styles, which would draw it in the theme's colour. (Under a contrast theme's colours it takes
 // a readable colour where the grey does not read: EveryTextStandsOutFromWhatItIsDrawnOn.)
 TEST(PendrelScreen, TheCheckBoxCaptionIsGrey) {
-    if (screen_contrast::contrastScreen()) GTEST_SKIP() << "a contrast theme's colours";
+    if (screen_check::contrastScreen()) GTEST_SKIP() << "a contrast theme's colours";
     Pendrel p;
     ASSERT_TRUE(p.ready());
     RECT box;
@@ -159,16 +168,8 @@ TEST(PendrelScreen, NoTextThatShowsWholeAt96IsCut) {
     };
     Pendrel p;
     ASSERT_TRUE(p.ready());
-    HDC dc = CreateCompatibleDC(nullptr);
-    auto width = [&](const Text& t, int dpi) {
-        HFONT font = CreateFontW(MulDiv(t.cell, dpi, 96), 0, 0, 0, FW_NORMAL, 0, 0, 0,
-                                 RUSSIAN_CHARSET, 0, 0, 0, 0, t.face);
-        HGDIOBJ old = SelectObject(dc, font);
-        RECT r{};
-        DrawTextW(dc, t.text, -1, &r, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-        SelectObject(dc, old);
-        DeleteObject(font);
-        return r.right;
+    auto width = [](const Text& t, int dpi) {
+        return textWidth(t.face, MulDiv(t.cell, dpi, 96), t.text);
     };
     for (const Text& t : texts) {
         HWND control = childAt(p.main, t.className, p.px(t.left), p.px(t.top));
@@ -181,7 +182,6 @@ TEST(PendrelScreen, NoTextThatShowsWholeAt96IsCut) {
         GetClientRect(control, &client);
         EXPECT_LE(width(t, p.dpi), client.right) << utf8(t.text) << " is cut";
     }
-    DeleteDC(dc);
 }
 
 // At any scale, a result shows nothing but its own text: a caption beside it that has grown a
@@ -247,7 +247,7 @@ TEST(PendrelScreen, TheSchematicIsDrawnForTheScale) {
     const int percent = p.dpi * 100 / 96;
     if (p.dpi % 24 || percent <= 100) GTEST_SKIP() << "no picture drawn for " << percent << " %";
     SIZE size;
-    const std::vector<COLORREF> png = screen_contrast::pngPixels(
+    const std::vector<COLORREF> png = screen_check::pngPixels(
         PENDREL_RESOURCES "/bitmap0-" + std::to_string(percent) + ".png", size);
     ASSERT_FALSE(png.empty());
     HWND picture = childAt(p.designPage, L"Static", p.px(5), p.px(15));
@@ -298,22 +298,10 @@ TEST(PendrelScreen, AMoveToAnotherScaleLaysTheWindowOutAgain) {
 // and rolled up: under the colours of the contrast themes, and in the default scheme and the
 // Light style too, where only the check box caption keeps the tables' grey at 3.6:1.
 TEST(PendrelScreen, EveryTextStandsOutFromWhatItIsDrawnOn) {
-    using screen_contrast::inner;
-    using screen_contrast::Text;
+    using screen_check::inner;
+    using screen_check::Text;
     Pendrel p;
     ASSERT_TRUE(p.ready());
-    auto textWidth = [&](const wchar_t* face, int cell, const wchar_t* text) {
-        HDC dc = CreateCompatibleDC(nullptr);
-        HFONT font =
-            CreateFontW(p.px(cell), 0, 0, 0, FW_NORMAL, 0, 0, 0, RUSSIAN_CHARSET, 0, 0, 0, 0, face);
-        HGDIOBJ old = SelectObject(dc, font);
-        RECT r{};
-        DrawTextW(dc, text, -1, &r, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-        SelectObject(dc, old);
-        DeleteObject(font);
-        DeleteDC(dc);
-        return r.right;
-    };
     // The title's caption inside its bevels, left of its buttons, and the buttons' captions.
     auto title = [&] {
         RECT r = inner(p.title, 8);
@@ -332,7 +320,7 @@ TEST(PendrelScreen, EveryTextStandsOutFromWhatItIsDrawnOn) {
                 texts.push_back({"label \"" + utf8(ui::text(c)) + "\"", c, inner(c)});
         texts.push_back({utf8(name) + " page's caption",
                          page,
-                         {8, 0, 6 + textWidth(face, cell, name), p.px(cell) - 1}});
+                         {8, 0, 6 + textWidth(face, p.px(cell), name), p.px(cell) - 1}});
         texts.push_back({"Calculate", p.calc, inner(p.calc, 2)});
         texts.push_back({"About/Design", p.about, inner(p.about, 2)});
         return texts;
@@ -343,7 +331,7 @@ TEST(PendrelScreen, EveryTextStandsOutFromWhatItIsDrawnOn) {
         list.right -= GetSystemMetrics(SM_CXVSCROLL);
         RECT caption = inner(p.exact);
         caption.left = p.px(18); // right of the box itself
-        const double grey = screen_contrast::contrastScreen() ? win32::kReadable : 3.6;
+        const double grey = screen_check::contrastScreen() ? win32::kReadable : 3.6;
         texts.insert(texts.end(), {{"Uout", p.uout, inner(p.uout)},
                                    {"R1", p.r1, list},
                                    {"I load", p.iload, inner(p.iload)},
@@ -352,8 +340,8 @@ TEST(PendrelScreen, EveryTextStandsOutFromWhatItIsDrawnOn) {
     };
     int below = 0;
     {
-        screen_contrast::Elsewhere away(p.main);
-        below += screen_contrast::measure("Design, start", design());
+        screen_check::Elsewhere away(p.main);
+        below += screen_check::measure("Design, start", design());
     }
     ASSERT_TRUE(p.enter(L"5", kR1_240, L"2"));
     p.mark();
@@ -363,22 +351,22 @@ TEST(PendrelScreen, EveryTextStandsOutFromWhatItIsDrawnOn) {
     {
         HWND message = ui::findChild(box->hwnd, L"Static", box->text);
         HWND ok = ui::findChild(box->hwnd, L"Button", L"OK");
-        screen_contrast::Elsewhere away(box->hwnd);
-        below += screen_contrast::measure(
+        screen_check::Elsewhere away(box->hwnd);
+        below += screen_check::measure(
             "R3 warning", {{"message", message, inner(message)}, {"OK", ok, inner(ok, 4)}});
     }
     ASSERT_TRUE(ui::answer(*box, L"OK"));
     ASSERT_TRUE(p.shows({L"712", L"1053", L"4.74833808167141", L"0.625", L"2.5", L"3"}));
     {
-        screen_contrast::Elsewhere away(p.main);
-        below += screen_contrast::measure("results", design());
+        screen_check::Elsewhere away(p.main);
+        below += screen_check::measure("results", design());
     }
     ASSERT_TRUE(ui::click(p.about));
     ASSERT_TRUE(ui::waitUntil([&] { return IsWindowVisible(p.aboutPage) != FALSE; }));
     {
         std::vector<Text> texts = window(p.aboutPage, p.aboutPage, L"Arial", 14, L"About");
-        screen_contrast::Elsewhere away(p.main);
-        below += screen_contrast::measure("About page", texts);
+        screen_check::Elsewhere away(p.main);
+        below += screen_check::measure("About page", texts);
     }
     ASSERT_TRUE(ui::click(p.shade));
     ASSERT_TRUE(ui::waitUntil([&] {
@@ -387,25 +375,32 @@ TEST(PendrelScreen, EveryTextStandsOutFromWhatItIsDrawnOn) {
         return r.bottom - r.top == p.px(38);
     }));
     {
-        screen_contrast::Elsewhere away(p.main);
-        below += screen_contrast::measure("rolled up", title());
+        screen_check::Elsewhere away(p.main);
+        below += screen_check::measure("rolled up", title());
     }
     EXPECT_EQ(below, 0) << "texts that do not stand out enough (see above)";
 }
 
-// On the default screen the window at start shows, pixel for pixel, what the README's screenshot
-// of it shows: the colours of the default scheme are the tables'.
+// On the default screen the window shows, pixel for pixel, what the README's screenshots of it
+// show: the Design page at start and the About page (each symbol of the legend whole, over the
+// blank its explanation begins with). The colours of the default scheme are the tables'.
 TEST(PendrelScreen, TheDefaultSchemeLooksAsTheReadmeShows) {
     Pendrel p;
     ASSERT_TRUE(p.ready());
-    if (!screen_contrast::defaultScreen(p.dpi)) GTEST_SKIP() << "not the default screen";
-    ui::moveMouse({0, 0}); // no tooltip
-    SIZE size{};
-    const std::vector<COLORREF> readme =
-        screen_contrast::pngPixels(PROJECT_SCREENSHOTS "/pendrel-design.png", size);
-    ASSERT_FALSE(readme.empty());
-    EXPECT_TRUE(ui::waitUntil([&] { return screen_contrast::windowPixels(p.main) == readme; }))
-        << "the window differs from docs/screenshots/pendrel-design.png";
+    if (!screen_check::defaultScreen(p.dpi)) GTEST_SKIP() << "not the default screen";
+    auto looksAs = [&](const char* screenshot) {
+        ui::moveMouse({0, 0}); // no tooltip
+        SIZE size{};
+        const std::vector<COLORREF> readme =
+            screen_check::pngPixels(PROJECT_SCREENSHOTS "/" + std::string(screenshot), size);
+        EXPECT_FALSE(readme.empty()) << screenshot;
+        EXPECT_TRUE(ui::waitUntil([&] { return screen_check::windowPixels(p.main) == readme; }))
+            << "the window differs from docs/screenshots/" << screenshot;
+    };
+    looksAs("pendrel-design.png");
+    ASSERT_TRUE(ui::click(p.about));
+    ASSERT_TRUE(ui::waitText(p.about, L"Design"));
+    looksAs("pendrel-about.png");
 }
 
 } // namespace

@@ -3,8 +3,9 @@
 // (WM_DPICHANGED), the layout tables' colours under Wine's Light visual style, and every text
 // readable under the colours of contrast themes.
 #include "picture.h"
-#include "screen_contrast.h"
+#include "screen_check.h"
 #include "stabra_window.h"
+#include "text_size.h"
 
 #include <gtest/gtest.h>
 
@@ -92,14 +93,9 @@ int textWidth(const std::wstring& text, int dpi) {
     HFONT font = CreateFontW(-MulDiv(800, dpi, 7200), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
                              DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                              DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
-    HDC dc = GetDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, font);
-    SIZE size{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    SelectObject(dc, old);
-    ReleaseDC(nullptr, dc);
+    const int width = win32::textSize(font, text).cx;
     DeleteObject(font);
-    return size.cx;
+    return width;
 }
 
 // 32-bit pixels of a `width` x `height` picture, rows top down.
@@ -386,8 +382,8 @@ TEST(StabraScreen, TablesColoursHold) {
 // Every text of both modes and of the About dialog stands out from what it is drawn on by 4.5:1,
 // in the default scheme, under the Light style and under the colours of the contrast themes.
 TEST(StabraScreen, EveryTextStandsOutFromWhatItIsDrawnOn) {
-    using screen_contrast::inner;
-    using screen_contrast::Text;
+    using screen_check::inner;
+    using screen_check::Text;
     const int dpi = ui::windowDpi();
     ScaledStabra s;
     ASSERT_NE(s.main, nullptr);
@@ -427,19 +423,19 @@ TEST(StabraScreen, EveryTextStandsOutFromWhatItIsDrawnOn) {
     };
     int below = 0;
     {
-        screen_contrast::Elsewhere away(s.main);
-        below += screen_contrast::measure("fixed, start", window(false));
+        screen_check::Elsewhere away(s.main);
+        below += screen_check::measure("fixed, start", window(false));
     }
     ASSERT_TRUE(s.calculate(L"5", nullptr, L" 560 Ohm| 146.21 Ohm| 240 Ohm"));
     {
-        screen_contrast::Elsewhere away(s.main);
-        below += screen_contrast::measure("fixed, results", window(false));
+        screen_check::Elsewhere away(s.main);
+        below += screen_check::measure("fixed, results", window(false));
     }
     ASSERT_TRUE(s.chooseMode(true));
     ASSERT_TRUE(s.calculate(L"5", L"15", L" 680 Ohm| 1.8 kOhm| 270 Ohm"));
     {
-        screen_contrast::Elsewhere away(s.main);
-        below += screen_contrast::measure("adjustable", window(true));
+        screen_check::Elsewhere away(s.main);
+        below += screen_check::measure("adjustable", window(true));
     }
     ASSERT_TRUE(ui::menuCommand(s.main, IDM_ABOUT));
     HWND about = ui::waitTopWindow(s.app.pid(), L"O programie...");
@@ -458,8 +454,8 @@ TEST(StabraScreen, EveryTextStandsOutFromWhatItIsDrawnOn) {
             texts.push_back(
                 {l.what, ui::childById(about, l.id), inner(ui::childById(about, l.id))});
         texts.push_back(caption("plcCloseAbout", ui::childById(about, IDC_PLCCLOSEABOUT), L"OK"));
-        screen_contrast::Elsewhere away(about);
-        below += screen_contrast::measure("About", texts);
+        screen_check::Elsewhere away(about);
+        below += screen_check::measure("About", texts);
     }
     PostMessageW(about, WM_CLOSE, 0, 0);
     EXPECT_EQ(below, 0) << "texts that do not stand out enough (see above)";
@@ -468,7 +464,7 @@ TEST(StabraScreen, EveryTextStandsOutFromWhatItIsDrawnOn) {
 // On the default screen the About dialog shows, pixel for pixel, what the README's screenshot of
 // it shows: the colours of the default scheme are the layout's.
 TEST(StabraScreen, TheDefaultSchemeLooksAsTheReadmeShows) {
-    if (!screen_contrast::defaultScreen(ui::windowDpi())) GTEST_SKIP() << "not the default screen";
+    if (!screen_check::defaultScreen(ui::windowDpi())) GTEST_SKIP() << "not the default screen";
     Stabra s;
     ASSERT_NE(s.main, nullptr);
     ui::moveMouse({0, 0});
@@ -477,9 +473,9 @@ TEST(StabraScreen, TheDefaultSchemeLooksAsTheReadmeShows) {
     ASSERT_NE(about, nullptr);
     SIZE size{};
     const std::vector<COLORREF> readme =
-        screen_contrast::pngPixels(PROJECT_SCREENSHOTS "/stabra-about.png", size);
+        screen_check::pngPixels(PROJECT_SCREENSHOTS "/stabra-about.png", size);
     ASSERT_FALSE(readme.empty());
-    EXPECT_TRUE(ui::waitUntil([&] { return screen_contrast::windowPixels(about) == readme; }))
+    EXPECT_TRUE(ui::waitUntil([&] { return screen_check::windowPixels(about) == readme; }))
         << "the dialog differs from docs/screenshots/stabra-about.png";
     PostMessageW(about, WM_CLOSE, 0, 0);
 }

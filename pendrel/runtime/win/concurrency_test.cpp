@@ -7,6 +7,7 @@
 
 #include "platform_kinds.h"
 #include "row_settings.h"
+#include "uidriver.h"
 #include "window_harness.h"
 
 namespace pendrel::test {
@@ -141,17 +142,16 @@ TEST(Gate, GuiEventsRunBetweenTheWorkersStepsAndAClickStopsTheLoop) {
     EXPECT_NE(begin.calls()[0].thread, std::this_thread::get_id());
 }
 
-// Closes the first message box titled `caption` after `openMs`; `open` tells whether it is.
+// Closes the first message box of this process after `openMs` if it is titled `caption`; `open`
+// tells whether it is open.
 std::thread closeBoxLater(const wchar_t* caption, int openMs, std::atomic<bool>& open) {
     return std::thread([caption, openMs, &open] {
-        HWND box = nullptr;
-        for (int i = 0; i < 1000 && !box; ++i, Sleep(10))
-            box = FindWindowW(L"#32770", caption);
-        if (!box) return;
+        const auto box = ui::waitMessageBox(GetCurrentProcessId());
+        if (!box || box->title != caption) return;
         open = true;
         Sleep(openMs);
         open = false;
-        PostMessageW(box, WM_COMMAND, IDOK, 0);
+        PostMessageW(box->hwnd, WM_COMMAND, IDOK, 0);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "control.h"
 
 #include "accessible_name.h"
+#include "text_size.h"
 #include "window_dpi.h"
 
 #include <mutex>
@@ -230,7 +231,7 @@ void Control::uncoverSiblings(const WindowTree& tree, HWND parent) {
         HRGN region = nullptr;
         for (const Child& other : children) {
             RECT common;
-            if (other.hwnd == c.hwnd || (other.control && other.control->design_.fitText) ||
+            if (other.hwnd == c.hwnd || (other.control && other.control->design_.staticText) ||
                 !IntersectRect(&common, &c.rect, &other.rect))
                 continue;
             const RECT& r = c.rect;
@@ -279,12 +280,7 @@ void Control::relayToTooltip(UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 SIZE Control::textSize(const std::wstring& text, HFONT font) const {
-    HDC dc = measuringDc();
-    HGDIOBJ old = SelectObject(dc, font ? font : font_);
-    RECT r{};
-    DrawTextW(dc, text.c_str(), -1, &r, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-    SelectObject(dc, old);
-    return {r.right, r.bottom};
+    return win32::textSize(font ? font : font_, text, DT_NOPREFIX, measuringDc());
 }
 
 void Control::setVisible(bool visible) {

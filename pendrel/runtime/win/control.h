@@ -46,6 +46,7 @@ struct CreateArgs {
     int tabPosition = 0;         // n > 0: place n in the window's tab sequence
     bool visible = true;
     bool fitText = false; // the size of the text on one line in the font, not width and height
+    bool staticText = false; // a label whose text never changes: a caption, unit or legend line
     std::int32_t frameColour = 0; // a drawn button's frame
 };
 
@@ -98,8 +99,10 @@ class Control {
     // Keeps each control that takes the size of its text (a caption or unit) from covering a
     // sibling, among the children of `parent` and theirs: at some scales such a text is a few
     // pixels wider than the gap that the tables leave (a font does not grow exactly with the
-    // scale), and where it overlaps a value or an input, its window region leaves that out. The
-    // other shows whole, whatever repaints; the stacking, and so the reading order, stays.
+    // scale, and "R2=" reaches a pixel into its result even at 96 DPI), and where it overlaps a
+    // result or an input, its window region leaves that out. The other shows whole, whatever
+    // repaints; the stacking, and so the reading order, stays. A static text is not kept
+    // uncovered: the About page's legend lays each symbol over the start of its explanation.
     static void uncoverSiblings(HWND parent);
     static void uncoverSiblings(const WindowTree& tree, HWND parent); // below parent in tree
 
@@ -148,6 +151,7 @@ class Control {
 
     // The place, size and font of the window at `dpi`.
     RECT placement(const std::wstring& text) const;
+
 
     HWND hwnd_ = nullptr;
     CreateArgs design_; // as created, at 96 DPI

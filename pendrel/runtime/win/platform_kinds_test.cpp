@@ -1,4 +1,5 @@
 #include <atomic>
+#include <optional>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include "gate.h"
 #include "platform_kinds.h"
 #include "row_settings.h"
+#include "uidriver.h"
 #include "window_harness.h"
 #include "window_kinds.h"
 
@@ -242,15 +244,6 @@ TEST(SizeWindowAndWinTools, ResizeHeightAndToggleTopmost) {
     EXPECT_EQ(r.bottom - r.top, 38);
 }
 
-// The text of a message box: its non-empty static control.
-BOOL CALLBACK staticText(HWND child, LPARAM out) {
-    wchar_t cls[16] = {};
-    GetClassNameW(child, cls, 16);
-    if (lstrcmpiW(cls, L"Static") == 0 && GetWindowTextLengthW(child) > 0)
-        *reinterpret_cast<std::wstring*>(out) = windowText(child);
-    return TRUE;
-}
-
 TEST(Message, BoxOwnedByMainWindowReportsTheButton) {
     Net n(onForm(
         {{"Box", "Message",
@@ -260,25 +253,22 @@ TEST(Message, BoxOwnedByMainWindowReportsTheButton) {
         {{"Box", "onMessage", "Answer", "doEvent"}}));
     HWND form = n.hwnd("Form");
     ShowWindow(form, SW_SHOWNOACTIVATE);
-    HWND owner = nullptr;
-    std::wstring text;
+    std::optional<ui::MessageBoxInfo> box;
     DWORD gui = GetCurrentThreadId();
     std::thread answerer([&] {
-        HWND box = nullptr;
-        for (int i = 0; i < 2000 && !box; ++i, Sleep(10))
-            box = FindWindowW(L"#32770", L"Увага");
+        box = ui::waitMessageBox(GetCurrentProcessId(), 20000);
         if (!box) { // end the box's modal loop: the test fails instead of hanging
             PostThreadMessageW(gui, WM_QUIT, 0, 0);
             return;
         }
-        owner = GetWindow(box, GW_OWNER);
-        EnumChildWindows(box, staticText, reinterpret_cast<LPARAM>(&text));
-        PostMessageW(box, WM_COMMAND, IDNO, 0);
+        PostMessageW(box->hwnd, WM_COMMAND, IDNO, 0);
     });
     fireIn(n.get("Box"), "doMessage");
     answerer.join();
-    EXPECT_EQ(owner, form);
-    EXPECT_EQ(text, L"R3 - Out of range (0.8<R3<125)");
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->title, L"Увага");
+    EXPECT_EQ(box->owner, form);
+    EXPECT_EQ(box->text, L"R3 - Out of range (0.8<R3<125)");
     ASSERT_EQ(n.get<Probe>("Answer").count(), 1u);
     EXPECT_EQ(n.get<Probe>("Answer").calls()[0].data, TData::fromInt(IDNO));
 }

@@ -11,7 +11,7 @@
 #include "messages.h"
 #include "picture.h"
 #include "resources.h"
-#include "tab_order.h"
+#include "control_order.h"
 
 namespace pendrel {
 
@@ -201,6 +201,7 @@ Label::Label() {
 void Label::configure(const BuildContext& context) {
     auto [s, a] = configureWindow<surface::Label>(context);
     a.fitText = s.autoSize;
+    a.staticText = !s.result;
     // A plain SS_LEFT wraps at blanks and clips to the window: the fixed-size behaviour.
     create(L"STATIC", SS_LEFT | SS_NOPREFIX | SS_NOTIFY, 0, a);
 }

@@ -4,7 +4,7 @@
 
 #include "row_settings.h"
 #include "system_colours.h"
-#include "tab_order.h"
+#include "control_order.h"
 #include "window_dpi.h"
 #include "window_kinds.h"
 #include <commctrl.h>

@@ -1,5 +1,6 @@
-// How well a program's texts stand out from what they are drawn on, measured from the screen, for
-// the screen tests of both programs under every colour scheme.
+// What the screen shows, for the screen tests of both programs: which screen the test runs on,
+// a window's pixels against a screenshot's, and how well every text stands out from what it is
+// drawn on under every colour scheme.
 #pragma once
 
 #include "colour_scheme.h"
@@ -17,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-namespace screen_contrast {
+namespace screen_check {
 
 // Whether the screen shows a contrast theme's colours (PROJECT_WINE_THEME=contrast-black or
 // contrast-white): there every text reaches 4.5:1.
@@ -148,4 +149,4 @@ class Elsewhere {
     HWND hwnd_ = nullptr;
 };
 
-} // namespace screen_contrast
+} // namespace screen_check

@@ -1,4 +1,4 @@
-#include "tab_order.h"
+#include "control_order.h"
 
 #include <algorithm>
 #include <utility>
