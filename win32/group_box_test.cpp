@@ -25,12 +25,13 @@ LRESULT CALLBACK boxProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DW
     return result;
 }
 
-// A shown window with a group box as both programs make it, in `font`.
+// A shown window with a group box in `font`: as both programs make it, or with the visual style
+// (where the screen has one: Wine's Light theme).
 struct Fixture {
     HWND parent = nullptr, box = nullptr;
     HFONT font = nullptr;
 
-    Fixture(const wchar_t* face, int height, int weight) {
+    Fixture(const wchar_t* face, int height, int weight, bool themed) {
         WNDCLASSW wc{};
         wc.lpfnWndProc = parentProc;
         wc.hInstance = GetModuleHandleW(nullptr);
@@ -41,7 +42,7 @@ struct Fixture {
                                  nullptr, wc.hInstance, nullptr);
         box = CreateWindowExW(0, L"BUTTON", L"Wynik gję", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 10,
                               10, 300, 100, parent, nullptr, wc.hInstance, nullptr);
-        win32::drawWithoutTheme(box);
+        if (!themed) win32::drawWithoutTheme(box);
         SetWindowSubclass(box, boxProc, 0, 0);
         font = CreateFontW(height, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
@@ -75,7 +76,8 @@ struct Fixture {
 // The caption asked in red shows as the box shows it asked in black but for the colour: the
 // box's own caption covered and the frame beside it as the box left it. Where a font is smoothed
 // both blend their edges with the background alike, in the green and blue of black and red.
-// Fonts of different sizes, small and large (as at 192 DPI).
+// Fonts of different sizes, small and large (as at 192 DPI); boxes without the visual style and
+// with it.
 TEST(GroupBox, ACaptionInAnotherColourShowsOnceWhereTheBoxPutsItsOwn) {
     const COLORREF black = RGB(0, 0, 0), red = RGB(255, 0, 0);
     const struct {
@@ -86,27 +88,29 @@ TEST(GroupBox, ACaptionInAnotherColourShowsOnceWhereTheBoxPutsItsOwn) {
         {L"Times New Roman", -24, FW_NORMAL},
         {L"Arial", -32, FW_BOLD},
     };
-    for (const auto& f : fonts) {
-        SCOPED_TRACE(f.height);
-        Fixture fixture(f.face, f.height, f.weight);
-        const std::vector<COLORREF> inBlack = fixture.topRows(black), inRed = fixture.topRows(red);
-        SetWindowTextW(fixture.box, L"");
-        const std::vector<COLORREF> bare = fixture.topRows(black);
-        const COLORREF face = GetSysColor(COLOR_BTNFACE);
-        int caption = 0;
-        std::vector<int> wrong; // the pixels (y * 1000 + x) that break the rule
-        for (size_t i = 0; i < inRed.size(); ++i) {
-            const COLORREF b = inBlack[i], r = inRed[i];
-            const bool ink = b != bare[i] && b != face;
-            caption += ink;
-            if (GetGValue(r) != GetGValue(b) || GetBValue(r) != GetBValue(b) ||
-                (ink ? GetRValue(r) <= GetRValue(b) : GetRValue(r) != GetRValue(b)))
-                wrong.push_back(static_cast<int>(i / 300 * 1000 + i % 300));
+    for (const bool themed : {false, true})
+        for (const auto& f : fonts) {
+            SCOPED_TRACE(testing::Message() << f.height << (themed ? " themed" : ""));
+            Fixture fixture(f.face, f.height, f.weight, themed);
+            const std::vector<COLORREF> inBlack = fixture.topRows(black),
+                                        inRed = fixture.topRows(red);
+            SetWindowTextW(fixture.box, L"");
+            const std::vector<COLORREF> bare = fixture.topRows(black);
+            const COLORREF face = GetSysColor(COLOR_BTNFACE);
+            int caption = 0;
+            std::vector<int> wrong; // the pixels (y * 1000 + x) that break the rule
+            for (size_t i = 0; i < inRed.size(); ++i) {
+                const COLORREF b = inBlack[i], r = inRed[i];
+                const bool ink = b != bare[i] && b != face;
+                caption += ink;
+                if (GetGValue(r) != GetGValue(b) || GetBValue(r) != GetBValue(b) ||
+                    (ink ? GetRValue(r) <= GetRValue(b) : GetRValue(r) != GetRValue(b)))
+                    wrong.push_back(static_cast<int>(i / 300 * 1000 + i % 300));
+            }
+            EXPECT_GT(caption, 0);
+            wrong.resize(std::min<size_t>(wrong.size(), 10));
+            EXPECT_EQ(wrong, std::vector<int>{});
         }
-        EXPECT_GT(caption, 0);
-        wrong.resize(std::min<size_t>(wrong.size(), 10));
-        EXPECT_EQ(wrong, std::vector<int>{});
-    }
 }
 
 } // namespace

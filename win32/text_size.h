@@ -10,7 +10,8 @@ namespace win32 {
 
 // `text` on one line in `font`. `format` adds DrawTextW flags to DT_SINGLELINE: DT_NOPREFIX (the
 // default) measures '&' as itself, 0 as a mnemonic prefix, as a group box draws its caption.
-// Measured on `dc` if one is given (its own font is put back after), else on a memory DC of its own.
+// Measured on `dc` if one is given (its own font is put back after), else on a memory DC of its
+// own.
 inline SIZE textSize(HFONT font, std::wstring_view text, UINT format = DT_NOPREFIX,
                      HDC dc = nullptr) {
     HDC own = dc ? nullptr : CreateCompatibleDC(nullptr);

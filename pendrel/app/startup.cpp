@@ -7,12 +7,12 @@
 #include <string>
 
 #include "codepage.h"
+#include "control_order.h"
 #include "kinds.h"
 #include "mathparse.h"
 #include "parse_error_box.h"
 #include "register.h"
 #include "shares.h"
-#include "control_order.h"
 #include "window_kinds.h"
 
 namespace pendrel {

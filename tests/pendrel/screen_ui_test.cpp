@@ -34,7 +34,8 @@ std::string show(const RECT& r) {
 
 // The width of `text` in the tables' font `face` with a character cell `cellPx` pixels high.
 int textWidth(const wchar_t* face, int cellPx, const wchar_t* text) {
-    HFONT font = CreateFontW(cellPx, 0, 0, 0, FW_NORMAL, 0, 0, 0, RUSSIAN_CHARSET, 0, 0, 0, 0, face);
+    HFONT font =
+        CreateFontW(cellPx, 0, 0, 0, FW_NORMAL, 0, 0, 0, RUSSIAN_CHARSET, 0, 0, 0, 0, face);
     const int width = win32::textSize(font, text).cx;
     DeleteObject(font);
     return width;

@@ -370,7 +370,6 @@ WindowTree windowTree(HWND root) {
     return tree;
 }
 
-
 std::int32_t handleToInt(HWND hwnd) {
     // Window handles carry 32 significant bits on 64-bit Windows too.
     return static_cast<std::int32_t>(reinterpret_cast<INT_PTR>(hwnd));

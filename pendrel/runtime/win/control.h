@@ -10,8 +10,8 @@
 #include <windows.h>
 
 #include "colour_scheme.h"
-#include "window_text.h"
 #include "window_settings.h"
+#include "window_text.h"
 
 namespace pendrel::win {
 
@@ -45,7 +45,7 @@ struct CreateArgs {
     std::wstring accessibleName; // for screen readers; empty: the name the system gives
     int tabPosition = 0;         // n > 0: place n in the window's tab sequence
     bool visible = true;
-    bool fitText = false; // the size of the text on one line in the font, not width and height
+    bool fitText = false;    // the size of the text on one line in the font, not width and height
     bool staticText = false; // a label whose text never changes: a caption, unit or legend line
     std::int32_t frameColour = 0; // a drawn button's frame
 };
@@ -151,7 +151,6 @@ class Control {
 
     // The place, size and font of the window at `dpi`.
     RECT placement(const std::wstring& text) const;
-
 
     HWND hwnd_ = nullptr;
     CreateArgs design_; // as created, at 96 DPI

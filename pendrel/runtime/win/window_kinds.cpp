@@ -6,12 +6,12 @@
 #include <utility>
 
 #include "codepage.h"
+#include "control_order.h"
 #include "group_box.h"
 #include "guithread.h"
 #include "messages.h"
 #include "picture.h"
 #include "resources.h"
-#include "control_order.h"
 
 namespace pendrel {
 

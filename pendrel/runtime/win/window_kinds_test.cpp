@@ -2,9 +2,9 @@
 
 #include "window_harness.h"
 
+#include "control_order.h"
 #include "row_settings.h"
 #include "system_colours.h"
-#include "control_order.h"
 #include "window_dpi.h"
 #include "window_kinds.h"
 #include <commctrl.h>
