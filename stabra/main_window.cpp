@@ -139,7 +139,8 @@ bool pStabra::create(HINSTANCE instance, int show) {
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     wc.lpszMenuName = MAKEINTRESOURCEW(IDR_MENU);
     wc.lpszClassName = kClassName;
-    if (!RegisterClassExW(&wc)) return false;
+    // A second window of the process (a test's) finds the class made by the first.
+    if (!RegisterClassExW(&wc) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return false;
 
     // Created where it stays, centred on the screen with the class's menu bar: a window moved
     // after its creation costs another round of messages.

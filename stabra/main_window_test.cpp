@@ -44,7 +44,6 @@ TEST(pStabra, AChangeOfColoursRepaintsEveryTextReadably) {
 // A change of the colours or the contrast repaints the window; a change of any other setting
 // leaves it as it is.
 TEST(pStabra, OnlyAChangeOfColoursOrContrastRepaints) {
-    UnregisterClassW(L"pStabra", GetModuleHandleW(nullptr)); // as a test before left it
     stabra::pStabra window;
     ASSERT_TRUE(window.create(GetModuleHandleW(nullptr), SW_SHOWNOACTIVATE));
     for (const test_colours::SettingChange& change : test_colours::kSettingChanges) {
