@@ -49,7 +49,6 @@ void placeCentred(HWND hwnd, int clientWidth, int clientHeight, const RECT& area
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-
 HBRUSH setColours(HDC dc, Colours colours, const win32::Scheme& scheme) {
     int background = COLOR_BTNFACE, pair = COLOR_BTNTEXT;
     if (colours != Colours::Face && colours != Colours::Link) {

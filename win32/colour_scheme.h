@@ -14,7 +14,7 @@ double contrast(COLORREF a, COLORREF b);
 inline constexpr double kReadable = 4.5;
 
 // The system colours and whether a contrast theme is on (SPI_GETHIGHCONTRAST reports
-// HCF_HIGHCONTRASTON; Wine never does, and then the rule of `text` alone keeps every text
+// HCF_HIGHCONTRASTON; Wine never does, and then the rule of `textColour` alone keeps every text
 // readable), read at one moment: a window reads them when it is made and again when the scheme
 // changes.
 struct Scheme {

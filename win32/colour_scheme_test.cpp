@@ -65,7 +65,7 @@ TEST(Scheme, NothingBelowTheReadableRatioInASchemeWithReadableGreyText) {
             const Scheme s =
                 scheme(background, contrast(kBlack, background) >= 4.5 ? kBlack : kWhite);
             const COLORREF drawn = s.textColour(RGB(text, 255 - text, text / 3), background,
-                                          RGB(text / 2, text / 2, text / 2));
+                                                RGB(text / 2, text / 2, text / 2));
             EXPECT_GE(contrast(drawn, background), win32::kReadable) << face << " " << text;
         }
 }

@@ -384,7 +384,7 @@ TEST(PendrelScreen, EveryTextStandsOutFromWhatItIsDrawnOn) {
 
 // On the default screen the window shows, pixel for pixel, what the README's screenshots of it
 // show: the Design page at start and the About page (each symbol of the legend whole, over the
-// blank its explanation begins with). The colours of the default scheme are the tables'.
+// start of its explanation). The colours of the default scheme are the tables'.
 TEST(PendrelScreen, TheDefaultSchemeLooksAsTheReadmeShows) {
     Pendrel p;
     ASSERT_TRUE(p.ready());
