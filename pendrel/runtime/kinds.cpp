@@ -126,8 +126,9 @@ void For::work(std::uint16_t in, TData& data) {
     if (in == doFor_) {
         run(data);
     } else {
-        index_ = readInt(end_, data);
+        // The request first: a loop that sees the index moved sees the request too.
         stop_ = true;
+        index_ = readInt(end_, data);
     }
 }
 
@@ -143,10 +144,13 @@ void For::run(TData& data) {
         const std::int32_t i = index_;
         if (stop_.exchange(false) || (step > 0 ? i > end : i < end)) return;
         fire(onEvent_, TData::fromInt(i));
-        // doStop may have moved the index meanwhile; the stop request ends the loop anyway.
-        const std::int64_t next = std::int64_t{index_} + step;
+        // doStop may have moved the index meanwhile, in the pass or from another thread while
+        // the step is worked out: the step goes in only over the index it was worked out from,
+        // and the stop request ends the loop anyway.
+        std::int32_t current = index_;
+        const std::int64_t next = std::int64_t{current} + step;
         if (next > INT32_MAX || next < INT32_MIN) return;
-        index_ = static_cast<std::int32_t>(next);
+        index_.compare_exchange_strong(current, static_cast<std::int32_t>(next));
         end = readInt(end_);
     }
 }

@@ -288,20 +288,24 @@ TEST(For, StopEndsAfterThePassAndTheEndIsReadAtEveryTest) {
     EXPECT_EQ(moving.run(), (std::vector<std::int32_t>{1, 2, 3}));
 }
 
+// The stop lands wherever the loop happens to be, so it is given many times; the index it sets
+// must never be overwritten by the loop's step (once in a while it was, under load).
 TEST(For, StopFromAnotherThread) {
     constexpr std::int32_t end = 50'000'000;
-    ForFixture f(loop(1, end, 1));
-    std::atomic<std::int32_t> last{0};
-    f.body().action = [&last](TData& d) { last = d.toInt(); };
-    std::thread stopper([&] {
-        while (last < 1000)
-            std::this_thread::yield();
-        f.body().send(TData::null()); // Body's onOut is the loop's doStop
-    });
-    f.net->get<Probe>("Src").send(TData::null());
-    stopper.join();
-    EXPECT_LT(last, end);
-    EXPECT_GT(f.index(), end - 1); // doStop moved the index to the end
+    for (int round = 0; round < 200; ++round) {
+        ForFixture f(loop(1, end, 1));
+        std::atomic<std::int32_t> last{0};
+        f.body().action = [&last](TData& d) { last = d.toInt(); };
+        std::thread stopper([&] {
+            while (last < 100 + round)
+                ;
+            f.body().send(TData::null()); // Body's onOut is the loop's doStop
+        });
+        f.net->get<Probe>("Src").send(TData::null());
+        stopper.join();
+        ASSERT_LT(last, end) << "round " << round;
+        ASSERT_GT(f.index(), end - 1) << "round " << round; // doStop moved the index to the end
+    }
 }
 
 // A Counter driven by Next and Reset, with its onNext values collected by Out.
