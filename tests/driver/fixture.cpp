@@ -2,8 +2,8 @@
 // default button, so Enter presses it) that copies the edit text into a label, a "Warn" button that
 // asks a Yes/No question with a warning icon and shows the answer in the label, and a menu item
 // "Error" (Ctrl+T) that shows an error box, a menu item "Busy" that keeps the GUI thread from its
-// queue for two seconds, and a "Count" button whose clicks a second label counts. The exit code is
-// the number of copies made.
+// posts and input for two seconds (it answers sent messages meanwhile), and a "Count" button whose
+// clicks a second label counts. The exit code is the number of copies made.
 #include <windows.h>
 
 #include "fixture_ids.h"
@@ -47,9 +47,17 @@ void onCommand(HWND wnd, int id) {
         MessageBoxW(wnd, L"Something went wrong.", L"Fixture error", MB_OK | MB_ICONERROR);
         setLabel(wnd, L"error shown");
         break;
-    case IDM_FIXTURE_BUSY:
-        Sleep(2000);
+    case IDM_FIXTURE_BUSY: {
+        // As a program that waits for its own worker: messages sent to the thread are answered,
+        // what is posted and the input wait.
+        const DWORD start = GetTickCount();
+        for (DWORD spent; (spent = GetTickCount() - start) < 2000;) {
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 2000 - spent, QS_SENDMESSAGE);
+            MSG m;
+            PeekMessageW(&m, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+        }
         break;
+    }
     case IDM_FIXTURE_EXIT:
         DestroyWindow(wnd);
         break;

@@ -92,7 +92,10 @@ bool send(std::vector<INPUT> inputs) {
 // input. The copy made when the program takes in focus news from X does not wait, but is made
 // only when a key that the X keyboard has shows held in the desktop's state (X never sees keys
 // sent by SendInput): while a key pressed by keyDown is held.
-bool sendInputsAndWait(std::vector<INPUT> inputs, int ms = kWait) {
+//
+// `reading` names what the program did not do in time, for the message.
+bool sendInputsAndWait(std::vector<INPUT> inputs, int ms = kWait,
+                       const char* reading = "read the input") {
     const DWORD self = GetCurrentThreadId();
     const DWORD reader = GetWindowThreadProcessId(GetForegroundWindow(), nullptr);
     HANDLE thread = reader && reader != self ? OpenThread(SYNCHRONIZE, FALSE, reader) : nullptr;
@@ -122,7 +125,7 @@ bool sendInputsAndWait(std::vector<INPUT> inputs, int ms = kWait) {
     if (!send(inputs))
         why = withError("SendInput refused the input");
     else if (!markRead(true))
-        why = "the program did not read the input" + inTime;
+        why = std::string("the program did not ") + reading + inTime;
     // The mark is let go in any case, never left held.
     const bool released = send({keyInput(kReadMark, 0, KEYEVENTF_KEYUP)});
     if (why.empty() && !released) why = withError("SendInput refused the read mark's release");
@@ -555,20 +558,20 @@ bool click(HWND hwnd) {
 }
 
 bool menuCommand(HWND hwnd, int id, int ms) {
+    // A thread takes everything posted to it before any input: once it has read the read mark
+    // sent after the command, it has taken the command. (A message sent to it proves nothing:
+    // a thread answers every sent message that waits before it takes a post, several in one
+    // look into its queue.) The mark goes to the thread of the window in front, so the window
+    // comes to the front first, as a menu a user opens is in front, unless its thread has a
+    // window there already (a dialog of its own).
+    const DWORD thread = GetWindowThreadProcessId(hwnd, nullptr);
+    if (!thread) return failed("the window is gone");
+    if (GetWindowThreadProcessId(GetForegroundWindow(), nullptr) != thread && !activate(hwnd))
+        return false;
     if (!PostMessageW(hwnd, WM_COMMAND, MAKEWPARAM(id, 0), 0))
         return failed(withError("cannot post the command"));
-    // Two messages sent after it come back once the program has looked into its queue twice: a
-    // message sent to a thread is handled at its next look, before anything posted. A window
-    // gone meanwhile has taken the command (or its program has ended).
-    for (int n = 0; n < 2; ++n) {
-        DWORD_PTR ignored = 0;
-        if (!SendMessageTimeoutW(hwnd, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, static_cast<UINT>(ms),
-                                 &ignored) &&
-            IsWindow(hwnd))
-            return failed("the program did not take the command from its queue within " +
-                          std::to_string(ms) + " ms");
-    }
-    return true;
+    // A program that ends with the command has taken it: its thread's end counts as read.
+    return sendInputsAndWait({}, ms, "take the command from its queue");
 }
 
 std::string lastError() {

@@ -134,7 +134,8 @@ bool moveMouse(POINT screen, DWORD buttonFlags = 0);
 bool wheel(int notches);
 // Posts WM_COMMAND with menu or accelerator id `id` to `hwnd` and returns once the program has
 // taken it from its queue (it may still be handling it: a dialog it opens stays open); false if
-// it did not within `ms`.
+// it did not within `ms`. The window comes to the front first unless a window of its thread is
+// there already: the driver sees the command taken through input that its thread reads.
 bool menuCommand(HWND hwnd, int id, int ms = kWait);
 
 // Runs `action` (one of the above) until `done` holds, at most `tries` times, waiting `ms` for

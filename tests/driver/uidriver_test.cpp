@@ -170,7 +170,8 @@ TEST(Driver, MenuCommandEndsProgramAndExitCodeIsRead) {
 }
 
 // A command the program does not take from its queue in time fails, and says so: here the
-// program is busy for two seconds with the one before. It is taken later.
+// program is busy for two seconds with the one before, answering messages sent to it all the
+// while (an answer to one proves nothing about a post). It is taken later.
 TEST(Driver, MenuCommandNotTakenInTimeFails) {
     Fixture f;
     ASSERT_TRUE(PostMessageW(f.main, WM_COMMAND, IDM_FIXTURE_BUSY, 0));
